@@ -1,5 +1,6 @@
 """Sounds as arrays of samples: one axis for mono, a second of two channels for stereo."""
 import os
+import warnings
 
 import numpy as np
 from scipy import ndimage, signal
@@ -10,6 +11,8 @@ from .programs import run, scratch
 RATE = 32000
 SPEECH_LUFS = -18
 CEILING_DB = -2.5  # leaves the MP3 encoder room to overshoot and still stay under -1 dB
+
+warnings.simplefilter("ignore", wavfile.WavFileWarning)  # it warns of every chunk of notes that it skips
 
 
 def count(seconds):

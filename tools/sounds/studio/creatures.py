@@ -4,10 +4,10 @@ from functools import partial
 import numpy as np
 
 from .audio import mix
-from .effects import effect
-from .synth import clock, noise, room, swell, throat, tone, wobble
+from .synth import Cookbook, clock, noise, room, swell, throat, tone, wobble
 
-call = partial(effect, lufs=-20, folder="assets/audio/animalsounds")
+RECIPES = Cookbook()
+call = partial(RECIPES.entry, lufs=-20, folder="assets/audio/animalsounds")
 
 
 @call("bird.mp3", lufs=-23)
@@ -84,4 +84,4 @@ GIGGLES = (
     (HA, (400, 520, 490, 450, 410, 375, 340), 0.135),
 )
 for number, laugh in enumerate(GIGGLES, 1):
-    effect(f"balloonwinner/laugh-{number:03}.mp3", -20)(partial(giggle, *laugh))
+    RECIPES.entry(f"balloonwinner/laugh-{number:03}.mp3", -20)(partial(giggle, *laugh))

@@ -3,17 +3,10 @@ import numpy as np
 
 from . import audio
 from .audio import hertz, mix
-from .synth import BELL, WOOD, decay, noise, room, strike, swell, tone, wind, wobble
+from .synth import BELL, WOOD, Cookbook, decay, noise, room, strike, swell, tone, wind, wobble
 
-RECIPES = {}
-
-
-def effect(name, lufs=-21, folder="assets/audio/soundefx"):
-    """Enter a recipe as the maker of a file."""
-    def enter(recipe):
-        RECIPES[f"{folder}/{name}"] = lambda: audio.mastered(audio.faded(recipe(), 0.001, 0.01), lufs)
-        return recipe
-    return enter
+RECIPES = Cookbook()
+effect = RECIPES.entry
 
 
 def _sparkle(notes, step, ring):

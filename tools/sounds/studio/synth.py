@@ -8,6 +8,17 @@ BELL = ((1, 1), (2, 0.3), (3.01, 0.12), (4.2, 0.06))
 WOOD = ((1, 1), (2.57, 0.4), (4.1, 0.15))
 
 
+class Cookbook(dict):
+    """Functions that return a finished effect, by the path of its recording."""
+
+    def entry(self, name, lufs=-21, folder="assets/audio/soundefx"):
+        """A decorator that enters a recipe as the maker of a file."""
+        def enter(recipe):
+            self[f"{folder}/{name}"] = lambda: audio.mastered(audio.faded(recipe(), 0.001, 0.01), lufs)
+            return recipe
+        return enter
+
+
 def clock(seconds):
     return np.arange(audio.count(seconds)) / RATE
 
