@@ -1,0 +1,16 @@
+#include "engine/assets.h"
+
+namespace pellumire {
+
+std::shared_ptr<const Asset> Assets::load(const std::string& path) {
+    std::weak_ptr<const Asset>& shared = loaded_[path];
+    if (auto asset = shared.lock()) return asset;
+
+    std::string bytes = platform_.files.readAsset(path).value_or("");
+    if (bytes.empty() && missing_.insert(path).second) platform_.host.warn(path + " is missing or empty");
+    auto asset = std::make_shared<const Asset>(Asset{path, std::move(bytes)});
+    shared = asset;
+    return asset;
+}
+
+} // namespace pellumire

@@ -1,0 +1,87 @@
+#pragma once
+
+// What the engine asks of the machine that it runs on.
+
+#include "engine/duration.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace pellumire {
+
+/// The operating system around the app.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    /// One of the app's own diagnostic lines.
+    virtual void log(std::string_view line) = 0;
+    /// Something is wrong with a file or a device; play goes on.
+    virtual void warn(std::string_view line) = 0;
+    /// Takes the whole screen, without the system's bars.
+    virtual void enterImmersiveMode() = 0;
+    virtual void openUrl(const std::string& address) = 0;
+    virtual void requestExit() = 0;
+};
+
+/// The read-only data folder and the writable documents folder.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual std::optional<std::string> readAsset(const std::string& path) = 0;
+
+    virtual bool hasDocument(const std::string& name) = 0;
+    virtual std::optional<std::string> readDocument(const std::string& name) = 0;
+    /// Replaces the document whole, or leaves it as it was and says why.
+    virtual std::error_code writeDocument(const std::string& name, std::string_view bytes) = 0;
+    /// Moves a document to a name that is not yet taken, and gives that name.
+    virtual std::optional<std::string> setDocumentAside(const std::string& name) = 0;
+};
+
+class Typeface {
+public:
+    virtual ~Typeface() = default;
+
+    /// The width of one line of text, in ems.
+    virtual float widthOf(const std::string& line) = 0;
+};
+
+/// A picture or a recording, still encoded. One that could not be read has no bytes.
+struct Asset {
+    std::string path;
+    std::string bytes;
+};
+
+/// Channels are numbered from 1; the app gives them their names.
+enum class Channel : int {};
+inline constexpr int channelCount = 32;
+
+class SoundDevice {
+public:
+    virtual ~SoundDevice() = default;
+
+    /// Replaces what the channel held. A recording that cannot be decoded is over at once.
+    virtual void play(Channel channel, const std::shared_ptr<const Asset>& recording, int times) = 0;
+    virtual void stop(Channel channel) = 0;
+    virtual void setPaused(Channel channel, bool paused) = 0;
+    virtual void setVolume(Channel channel, float volume) = 0;
+    virtual void setMasterVolume(float volume) = 0;
+    virtual bool isOver(Channel channel) = 0;
+    virtual Duration position(Channel channel) = 0;
+    /// Called once for each step of the world.
+    virtual void step() = 0;
+    virtual void setSuspended(bool suspended) = 0;
+};
+
+struct Platform {
+    Host& host;
+    Files& files;
+    Typeface& typeface;
+    SoundDevice& sound;
+};
+
+} // namespace pellumire
