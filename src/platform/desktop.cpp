@@ -1,0 +1,66 @@
+#include "platform/desktop.h"
+
+#include "engine/engine.h"
+#include "engine/step_pacer.h"
+#include "platform/input.h"
+
+#include <iostream>
+#include <thread>
+
+namespace pellumire {
+
+Desktop::Desktop(std::optional<Size> windowSize, const std::filesystem::path& documents)
+    : folders_(findDataFolder(), documents), window_({.size = windowSize}) {}
+
+void Desktop::run(Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto suspendedNap = 100ms;
+
+    engine.systemEvent(SystemEvent::start);
+    show(engine);
+    StepPacer pacer;
+    for (auto last = Clock::now(); running_;) {
+        // Vsync paces only the frames that are drawn, and not on every display.
+        std::this_thread::sleep_until(last + (engine.suspended() ? suspendedNap : pacer.untilNextStep()));
+        const auto now = Clock::now();
+        const int steps = engine.suspended() ? 0 : pacer.stepsAfter(now - last);
+        last = now;
+
+        for (SDL_Event event; running_ && SDL_PollEvent(&event) != 0;) handle(event, engine);
+        for (int i = 0; i < steps && running_; ++i) engine.step();
+        if (!engine.suspended()) show(engine);
+    }
+    engine.systemEvent(SystemEvent::exit);
+}
+
+void Desktop::handle(const SDL_Event& event, Engine& engine) {
+    if (event.type == SDL_QUIT) requestExit();
+    if (event.type == SDL_WINDOWEVENT) {
+        onScreen_.reset();
+        if (const Size size = screenSize(); size.width > 0 && size.height > 0) engine.resizeScreen(size);
+    }
+    forwardEvent(event, window_.size(), engine);
+}
+
+void Desktop::show(const Engine& engine) {
+    if (Frame frame = engine.compose(); frame != onScreen_) {
+        renderer_.draw(frame, engine.content());
+        renderer_.present();
+        onScreen_ = std::move(frame);
+    }
+    renderer_.workAhead();
+}
+
+void Desktop::log(std::string_view line) {
+    std::cout << line << std::endl;
+}
+
+void Desktop::warn(std::string_view line) {
+    std::cerr << "pellumire: " << line << '\n';
+}
+
+void Desktop::openUrl(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) warn(address + " cannot be opened: " + SDL_GetError());
+}
+
+} // namespace pellumire

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/folders.h"
+#include "platform/mixer.h"
+#include "platform/renderer.h"
+#include "platform/window.h"
+
+namespace pellumire {
+
+class Engine;
+
+/// The desktop standing in for a tablet: a window, the speakers, two folders and the loop that drives an engine.
+class Desktop final : private Host {
+public:
+    /// Throws when there is no data folder or no display.
+    Desktop(std::optional<Size> windowSize, const std::filesystem::path& documents);
+
+    Platform platform() { return {*this, folders_, font_, mixer_}; }
+    Size screenSize() const { return renderer_.screenSize(); }
+
+    /// Returns when the app asks to end, the window is closed, or SIGINT or SIGTERM arrives.
+    void run(Engine& engine);
+
+private:
+    void log(std::string_view line) override;
+    void warn(std::string_view line) override;
+    void enterImmersiveMode() override { window_.fillScreen(); }
+    void openUrl(const std::string& address) override;
+    void requestExit() override { running_ = false; }
+
+    void handle(const SDL_Event& event, Engine& engine);
+    void show(const Engine& engine);
+
+    Folders folders_;
+    Font font_{folders_};
+    Window window_;
+    Renderer renderer_{window_.handle(), font_, *this};
+    Mixer mixer_{*this, Mixer::Output::speakers};
+    /// Nothing when the window's contents have been lost.
+    std::optional<Frame> onScreen_;
+    bool running_ = true;
+};
+
+} // namespace pellumire

@@ -1,0 +1,53 @@
+#include "platform/font.h"
+
+#include <stdexcept>
+
+namespace pellumire {
+namespace {
+
+constexpr const char* fontPath = "assets/fonts/Andika-Bold.ttf";
+// Measuring at one size keeps every layout the same on every screen.
+constexpr int measuringSize = 200;
+
+} // namespace
+
+Font::Font(Files& files) : bytes_(files.readAsset(fontPath).value_or("")), pixelsPerEm_(measuringSize) {
+    TTF_Init();
+    font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, measuringSize));
+    if (!font_) throw std::runtime_error(std::string{fontPath} + " is missing from the data folder, or damaged");
+    TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+}
+
+Font::~Font() {
+    font_.reset();
+    TTF_Quit();
+}
+
+void Font::setSize(int pixelsPerEm) {
+    if (pixelsPerEm != pixelsPerEm_) TTF_SetFontSize(font_.get(), pixelsPerEm);
+    pixelsPerEm_ = pixelsPerEm;
+}
+
+float Font::widthOf(const std::string& line) {
+    const auto [entry, isNew] = widths_.try_emplace(line);
+    if (isNew) {
+        int width = 0;
+        setSize(measuringSize);
+        TTF_SizeUTF8(font_.get(), line.c_str(), &width, nullptr);
+        entry->second = static_cast<float>(width) / measuringSize;
+    }
+    return entry->second;
+}
+
+Font::Line Font::rasterise(const std::string& line, int pixelsPerEm) {
+    using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+    setSize(pixelsPerEm);
+    const Surface drawn{TTF_RenderUTF8_Blended(font_.get(), line.c_str(), {255, 255, 255, 255})};
+    const Surface surface{drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
+    if (!surface) return {};
+    return {.pixels = Pixels::cut(*surface, 0, 0, surface->w, surface->h),
+            .size = {static_cast<float>(surface->w), static_cast<float>(surface->h)},
+            .pen = {0, static_cast<float>(TTF_FontAscent(font_.get()))}};
+}
+
+} // namespace pellumire

@@ -1,0 +1,153 @@
+#include "platform/picture_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace pellumire {
+namespace {
+
+constexpr std::size_t budget = 40'000'000;
+constexpr std::size_t workersAhead = 2;
+// Nothing in the app is drawn much under an eighth of its size.
+constexpr std::size_t mostHalvings = 3;
+
+bool hasFinished(const auto& job) {
+    return job.wait_for(0s) == std::future_status::ready;
+}
+
+} // namespace
+
+PictureCache::PictureCache(Host& host) : host_(host) {
+    // Done here, since the workers must not be the first to load the codecs.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+// Destroying a job waits for its worker.
+PictureCache::~PictureCache() = default;
+
+bool PictureCache::Entry::sharpEnough() const {
+    return decoded && decoded->width >= std::min(neededWidth, decoded->fullWidth);
+}
+
+PictureCache::Decoded PictureCache::decode(const Asset& file, Size cellSize, float neededWidth) {
+    Decoded decoded;
+    for (Pixels& pixels : decodeCells(file, cellSize)) {
+        Halvings& halvings = decoded.cells.emplace_back();
+        if (pixels.rgba.empty()) continue;
+        decoded.fullWidth = std::round(static_cast<float>(pixels.width) / pixels.place.size().width);
+        decoded.width = decoded.fullWidth;
+        std::size_t skipped = 0;
+        for (; skipped < mostHalvings && decoded.width / 2 >= neededWidth; ++skipped) {
+            pixels = pixels.halved();
+            decoded.width /= 2;
+        }
+        for (std::size_t level = skipped; level <= mostHalvings; ++level) {
+            Pixels half = level < mostHalvings ? pixels.halved() : Pixels{};
+            decoded.bytes += halvings.emplace_back(std::exchange(pixels, std::move(half))).bytes();
+        }
+    }
+    return decoded;
+}
+
+float PictureCache::widthOnScreen(const DrawnPicture& picture) const {
+    return length(picture.transform.xAxis) * pixelsPerUnit_;
+}
+
+PictureCache::Entry& PictureCache::request(const DrawnPicture& picture) {
+    Entry& entry = entries_[picture.file->path];
+    if (entry.frame != frame_) {
+        entry.frame = frame_;
+        entry.neededWidth = 0;
+    }
+    if (entry.cellSize != picture.cellSize && entry.decoded) bytes_ -= std::exchange(entry.decoded, {})->bytes;
+    entry.file = picture.file;
+    entry.cellSize = picture.cellSize;
+    entry.neededWidth = std::max(entry.neededWidth, widthOnScreen(picture));
+    return entry;
+}
+
+void PictureCache::prepare(const std::vector<const DrawnPicture*>& shown,
+                           const std::vector<const DrawnPicture*>& upcoming, float pixelsPerUnit) {
+    ++frame_;
+    pixelsPerUnit_ = pixelsPerUnit;
+    for (const DrawnPicture* picture : shown) request(*picture);
+    for (const DrawnPicture* picture : shown) startJob(entries_[picture->file->path]);
+    for (const DrawnPicture* picture : shown) {
+        Entry& entry = entries_[picture->file->path];
+        // A job that was started ahead may have been for a smaller size.
+        while (!entry.sharpEnough()) {
+            startJob(entry);
+            finishJob(picture->file->path, entry);
+        }
+    }
+
+    ahead_.clear();
+    for (const DrawnPicture* picture : upcoming) {
+        if (!request(*picture).sharpEnough()) ahead_.push_back(picture->file->path);
+    }
+    std::ranges::reverse(ahead_);
+    evict();
+}
+
+void PictureCache::workAhead() {
+    if (ahead_.empty() && working_.empty()) return;
+    std::erase_if(working_, [this](const std::string& path) {
+        Entry& entry = entries_[path];
+        if (entry.job.valid() && hasFinished(entry.job)) finishJob(path, entry);
+        return !entry.job.valid();
+    });
+    evict();
+    // What is left over the budget is all in this scene, so the rest must wait until it shows.
+    if (bytes_ > budget) ahead_.clear();
+    for (; !ahead_.empty() && working_.size() < workersAhead; ahead_.pop_back()) {
+        startJob(entries_[ahead_.back()]);
+        working_.push_back(ahead_.back());
+    }
+}
+
+void PictureCache::startJob(Entry& entry) {
+    const auto file = entry.file.lock();
+    if (!file || entry.job.valid() || entry.sharpEnough()) return;
+    entry.job = std::async(std::launch::async, [file, cellSize = entry.cellSize, width = entry.neededWidth] {
+        return decode(*file, cellSize, width);
+    });
+}
+
+void PictureCache::finishJob(const std::string& path, Entry& entry) {
+    if (entry.decoded) bytes_ -= entry.decoded->bytes;
+    entry.decoded = entry.job.get();
+    bytes_ += entry.decoded->bytes;
+    // A missing file has been named already.
+    const auto file = entry.file.lock();
+    if (entry.decoded->cells.empty() && file && !file->bytes.empty()) host_.warn(path + " is damaged");
+}
+
+void PictureCache::evict() {
+    while (bytes_ > budget) {
+        Entry* oldest = nullptr;
+        for (auto& [path, entry] : entries_) {
+            const bool frees = entry.frame != frame_ && entry.decoded && entry.decoded->bytes > 0;
+            if (frees && (oldest == nullptr || entry.frame < oldest->frame)) oldest = &entry;
+        }
+        if (oldest == nullptr) return;
+        bytes_ -= std::exchange(oldest->decoded, {})->bytes;
+    }
+}
+
+Texture* PictureCache::textureFor(const DrawnPicture& picture) {
+    auto& decoded = entries_[picture.file->path].decoded;
+    const auto cell = static_cast<std::size_t>(picture.cell);
+    if (!decoded || cell >= decoded->cells.size() || decoded->cells[cell].empty()) return nullptr;
+
+    Halvings& halvings = decoded->cells[cell];
+    std::size_t level = 0;
+    for (float width = decoded->width / 2; level + 1 < halvings.size() && width >= widthOnScreen(picture); ++level) {
+        width /= 2;
+    }
+    return &halvings[level];
+}
+
+} // namespace pellumire

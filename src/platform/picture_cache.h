@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/frame.h"
+#include "platform/texture.h"
+
+#include <future>
+#include <map>
+
+namespace pellumire {
+
+/// Decoded pictures, within a budget. Each is kept no finer than it has been needed, and the ones that are
+/// about to show are decoded ahead on worker threads.
+class PictureCache {
+public:
+    explicit PictureCache(Host& host);
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache();
+
+    /// Has all of a frame's pictures on screen decoded, side by side, and makes room for them.
+    void prepare(const std::vector<const DrawnPicture*>& shown, const std::vector<const DrawnPicture*>& upcoming,
+                 float pixelsPerUnit);
+    /// Of a prepared picture; null when its file is missing or damaged.
+    Texture* textureFor(const DrawnPicture& picture);
+    /// Takes in what the workers have finished, and gives them the next of the upcoming pictures.
+    void workAhead();
+
+private:
+    /// A cell's textures, each half the size of the one before.
+    using Halvings = std::vector<Texture>;
+
+    struct Decoded {
+        /// The size of the finest textures, and of the file's own cells.
+        float width = 0;
+        float fullWidth = 0;
+        std::vector<Halvings> cells;
+        std::size_t bytes = 0;
+    };
+    struct Entry {
+        std::optional<Decoded> decoded;
+        std::future<Decoded> job;
+        /// What the latest frame that held the picture asked of it.
+        std::int64_t frame = 0;
+        std::weak_ptr<const Asset> file;
+        Size cellSize;
+        float neededWidth = 0;
+
+        bool sharpEnough() const;
+    };
+
+    static Decoded decode(const Asset& file, Size cellSize, float neededWidth);
+    float widthOnScreen(const DrawnPicture& picture) const;
+    Entry& request(const DrawnPicture& picture);
+    static void startJob(Entry& entry);
+    void finishJob(const std::string& path, Entry& entry);
+    void evict();
+
+    Host& host_;
+    std::map<std::string, Entry> entries_;
+    /// Paths still to be decoded ahead, the next one last.
+    std::vector<std::string> ahead_;
+    std::vector<std::string> working_;
+    std::int64_t frame_ = 0;
+    float pixelsPerUnit_ = 1;
+    std::size_t bytes_ = 0;
+};
+
+} // namespace pellumire
