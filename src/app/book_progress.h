@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/settings.h"
+
+namespace pellumire {
+
+bool allBooksHaveLevel(const Settings& settings, int level);
+
+} // namespace pellumire

@@ -1,0 +1,16 @@
+#include "app/letter.h"
+
+#include <array>
+
+namespace pellumire {
+
+std::string Letter::animalNamePath() const {
+    // Hardly an animal starts with x, so it has the fox, which ends with one.
+    static constexpr std::array<const char*, letterCount> animals{
+        "ant",       "bug",    "cat",          "dog",     "elephant",     "frog",    "goat", "hippo", "inchworm",
+        "jellyfish", "koala",  "ladybug",      "monkey",  "nakedmolerat", "octopus", "pig",  "quail", "racoon",
+        "spider",    "turtle", "umbrellabird", "vulture", "whale",        "xfox",    "yak",  "zebra"};
+    return std::string{"assets/audio/"} + animals.at(static_cast<std::size_t>(index - 1)) + ".mp3";
+}
+
+} // namespace pellumire

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <compare>
+#include <string>
+
+namespace pellumire {
+
+inline constexpr int letterCount = 26;
+
+/// A letter of the alphabet, whatever its case.
+struct Letter {
+    /// 1 for a, 26 for z.
+    int index = 1;
+
+    static constexpr Letter of(char character) { return {character - (character >= 'a' ? 'a' : 'A') + 1}; }
+
+    std::string lower() const { return {static_cast<char>('a' + index - 1)}; }
+    std::string upper() const { return {static_cast<char>('A' + index - 1)}; }
+
+    /// The letter's animal, and the recording of its name.
+    std::string picturePath() const { return "assets/images/" + lower() + ".png"; }
+    std::string animalNamePath() const;
+
+    auto operator<=>(const Letter&) const = default;
+};
+
+} // namespace pellumire

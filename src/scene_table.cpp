@@ -1,0 +1,30 @@
+#include "scene_table.h"
+
+#include "trophies/scenes.h"
+
+namespace pellumire {
+
+std::vector<SceneEntry> sceneTable() {
+    return {
+        // Loading and the main menus
+
+        // Trophies
+        {"trophywinner", trophies::trophyWinner()},
+
+        // Vowel books
+
+        // The book menu and the ABC book
+
+        // The balloon game
+
+        // The flying game
+
+        // Songs
+
+        // The memory game
+
+        // The parent area
+    };
+}
+
+} // namespace pellumire
