@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/app_scene.h"
+#include "ui/palette.h"
+
+namespace pellumire {
+
+struct PanelDef {
+    Size size{780, 500};
+    Color fill = black.faded(0.8F);
+    Color border = palette::lightGrey.faded(0.8F);
+};
+
+/// A rounded panel around the parent's origin. It takes every touch that lands on it.
+Ref<Shape> addPanel(Group& parent, const PanelDef& def = {});
+
+/// A hidden group in the centre of the scene: a panel over a blocker that keeps every touch from what lies behind.
+/// Its texts and buttons are placed from the panel's centre.
+Ref<Group> addDialog(AppScene& scene, const PanelDef& panel = {});
+
+} // namespace pellumire
