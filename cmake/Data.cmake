@@ -1,0 +1,42 @@
+# The data folder: the drawings baked into pictures, the recordings and the font.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_file(ANDIKA_BOLD Andika-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/andika TTF REQUIRED)
+
+set(data ${PROJECT_BINARY_DIR}/data)
+set(bake ${PROJECT_SOURCE_DIR}/tools/pictures/bake.py)
+set(data_files "")
+
+macro(copy_to_data source path)
+    add_custom_command(OUTPUT ${data}/${path}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${data}/${path}
+        DEPENDS ${source}
+        COMMENT "Copying ${path}"
+        VERBATIM)
+    list(APPEND data_files ${data}/${path})
+endmacro()
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+    assets/images/*.svg Skyletters/assets/images/*.svg)
+foreach(drawing IN LISTS drawings)
+    # name.svg makes name.png, and name.jpg.svg makes name.jpg.
+    string(REGEX REPLACE "\\.svg$" ".png" picture ${drawing})
+    string(REGEX REPLACE "\\.jpg\\.png$" ".jpg" picture ${picture})
+    set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${picture}.d)
+    add_custom_command(OUTPUT ${data}/${picture}
+        COMMAND Python3::Interpreter ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${data}/${picture} --depfile ${borrowed}
+        DEPENDS ${drawing} ${bake}
+        DEPFILE ${borrowed}
+        COMMENT "Baking ${picture}"
+        VERBATIM)
+    list(APPEND data_files ${data}/${picture})
+endforeach()
+
+file(GLOB_RECURSE recordings CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+    assets/audio/* Skyletters/assets/audio/*)
+foreach(recording IN LISTS recordings)
+    copy_to_data(${PROJECT_SOURCE_DIR}/${recording} ${recording})
+endforeach()
+copy_to_data(${ANDIKA_BOLD} assets/fonts/Andika-Bold.ttf)
+
+add_custom_target(game_data ALL DEPENDS ${data_files})
