@@ -114,14 +114,20 @@ def at_loudness(sound, lufs):
     return sound * gain(lufs - loudness(sound))
 
 
-def mastered(sound, lufs):
-    """Bring a sound to a loudness, and turn it down smoothly around any peak above the ceiling."""
-    sound = at_loudness(sound, lufs)
+def _limited(sound):
+    """Turn the sound down smoothly around any peak above the ceiling."""
     peaks = np.abs(sound).reshape(len(sound), -1).max(axis=1)
     allowed = gain(CEILING_DB) / np.maximum(peaks, gain(CEILING_DB))
     window = count(0.01) + 1
     allowed = ndimage.minimum_filter1d(allowed, window, mode="wrap")
     return shaped(sound, ndimage.uniform_filter1d(allowed, window, mode="wrap"))
+
+
+def mastered(sound, lufs):
+    """Bring a sound to a loudness, with no peak above the ceiling."""
+    for _ in range(2):  # the second round makes up what the limiter took
+        sound = _limited(at_loudness(sound, lufs))
+    return sound
 
 
 def read(path):
@@ -150,7 +156,7 @@ def save(path, sound):
             with scratch() as folder:
                 write_wav(folder / "master.wav", sound)
                 # The encoder's tag stays in: with it a loop decodes to the exact sample.
-                run("lame", "--quiet", "-V2", folder / "master.wav", draft)
+                run("lame", "--quiet", "-V2", "--lowpass", 11.5, folder / "master.wav", draft)
         os.replace(draft, path)
     finally:
         draft.unlink(missing_ok=True)

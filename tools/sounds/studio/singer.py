@@ -9,7 +9,7 @@ from . import audio
 from .programs import StudioError, run, scratch
 from .voice import Manner, synthesise
 
-LEAD = 0.025  # a consonant starts this much before its note, so that the vowel falls near the beat
+LEAD = 0.04  # a consonant starts this much before its note, so that the vowel falls near the beat
 MANNER = Manner(slowness=1.5, pitch=1.4, melody=0.2)
 
 
@@ -47,7 +47,7 @@ def _timing(syllables, notes):
     spoken, sung = [], []
     for (start, vowel, vowel_end, end), note in zip(syllables, notes):
         length = note.end - note.start
-        head, tail = min(vowel - start, 0.08, length / 4), min(end - vowel_end, 0.13, length / 3)
+        head, tail = min(vowel - start, 0.075, length / 4), min(end - vowel_end, 0.13, length / 3)
         glide = min(0.12, (length - head - tail) * 0.4)  # a diphthong turns only as the note ends
         spoken += [start, vowel, vowel + 0.6 * (vowel_end - vowel), vowel_end, end]
         sung += [note.start, note.start + head, note.end - tail - glide, note.end - tail, note.end]
@@ -82,6 +82,8 @@ def _sing_word(text, notes):
         _write_tier(folder / "pitch", "PitchTier", list(zip(np.interp(times, sung, spoken), _pitch(notes, times))))
         run("praat", "--run", "--no-pref-files", Path(__file__).with_suffix(".praat"), folder)
         sound = audio.cut(audio.read(folder / "sung.wav"), spoken[0], spoken[0] + sung[-1] - sung[0])
+    # Less chest and more ring: a sung "ee" is otherwise a hum that the band covers.
+    sound = audio.equalised(audio.filtered(sound, low=250, order=1), 2800, 2500, 7)
     return audio.at_loudness(audio.faded(sound, 0.008, 0.035), audio.SPEECH_LUFS)
 
 
