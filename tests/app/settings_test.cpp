@@ -1,0 +1,133 @@
+#include "support/player.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace pellumire {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream file{path};
+    return {std::istreambuf_iterator{file}, {}};
+}
+
+/// A record in which as much as possible differs from a first install.
+json playedRecord() {
+    Settings settings{.musicOn = false, .booksLevel = 3, .flyingLevel = 4, .flyingBonus = 120, .popcurrentLevel = 3.5};
+    settings.poplevelsComplete[1] = settings.poplevelsComplete[2] = true;
+    for (BookRecord& book : settings.books) {
+        book.currentPage = 9;
+        for (PageRecord& page : book.levels[1].page) page.complete = true;
+    }
+    settings.trophies[1].status = true;
+    json record;
+    writeSettings(settings, record);
+    return record;
+}
+
+json savedAgain(Player& player) {
+    player.app().save();
+    return json::parse(player.savedFile());
+}
+
+TEST(SettingsFile, TheFirstStartWritesTheTwentyFourKeys) {
+    const Player player{{.scene = ""}};
+    json record = json::parse(player.savedFile());
+    EXPECT_EQ(record.size(), 24U);
+    EXPECT_EQ(record["books"][4]["levels"][3]["page"].size(), 16U);
+    EXPECT_EQ(record["books"][5]["levels"][3]["page"][25], json::parse(R"({"complete": false})"));
+    EXPECT_EQ(record["trophies"][11], json::parse(R"({"name": "zoomylettersbonus", "status": false})"));
+    EXPECT_EQ(record["abcbooks"][3], json::parse(R"({"name": "funk", "status": false})"));
+    for (const char* list : {"books", "trophies", "abcbooks"}) record.erase(list);
+    EXPECT_EQ(record, json::parse(R"({
+        "debugOn": false, "fingerSwipe": false, "musicOn": true, "musicGameOnly": false, "readStory": true,
+        "abctalkOn": true, "showBookArrows": false, "forceLinear": false, "booksLevel": 1, "booksForceOrder": false,
+        "flyingLevel": 1, "flyingLevel6": false, "flyingBonus": 0, "flyingScore": 0, "popcurrentLevel": 1,
+        "poplevelsComplete": [false, false, false, false, false, false, false], "forceAppOrder": true,
+        "gamesLocked": false, "levelcomplete": [false, false, false, false], "concgamecurrentLevel": 1,
+        "concgamelevelsComplete": [false, false, false, false, false, false, false, false, false]})"));
+}
+
+TEST(SettingsFile, AbsentFlagsAndUnknownMembersStayAsTheyAre) {
+    json record = playedRecord();
+    record.erase("gamesLocked");
+    record.erase("booksLevel");
+    record["trophies"][2].erase("status");
+    record["trophies"][3]["name"] = "renamed";
+    record["fromANewerVersion"] = {{"list", {1, 2.5, "three"}}};
+    record["books"][0]["bookmark"] = 4;
+    Player player{{.scene = "", .storedFile = record.dump()}};
+    const Flag gamesLocked = player.app().mydataG.settings.gamesLocked;
+    EXPECT_FALSE(gamesLocked == true || gamesLocked == false);
+    EXPECT_EQ(savedAgain(player), record);
+}
+
+TEST(SettingsFile, ABadEntryGetsItsFirstInstallValueAndAllElseIsKept) {
+    json firstInstall;
+    writeSettings({}, firstInstall);
+    const std::optional<json> missing;
+    for (const auto& [path, value] : std::vector<std::pair<std::string, std::optional<json>>>{
+             {"/trophies", missing},
+             {"/flyingBonus", missing},
+             {"/books/5", missing},
+             {"/books/0/levels/0/page/15", missing},
+             {"/poplevelsComplete", json{}},
+             {"/poplevelsComplete/1", json("yes")},
+             {"/musicOn", json(0)},
+             {"/booksLevel", json(5)},
+             {"/flyingLevel", json(2.5)},
+             {"/flyingBonus", json(1e300)},
+             {"/popcurrentLevel", json(4.5)},
+             {"/books/1/currentPage", json(17)},
+             {"/books/2/levels/0", json(7)},
+         }) {
+        SCOPED_TRACE(path);
+        const json::json_pointer entry{path};
+        json stored = playedRecord();
+        json expected = stored;
+        expected[entry] = firstInstall[entry];
+        if (value) {
+            stored[entry] = *value;
+        } else {
+            stored = stored.patch({{{"op", "remove"}, {"path", path}}});
+        }
+        Player player{{.scene = "", .storedFile = stored.dump()}};
+        EXPECT_EQ(player.takeWarnings().size(), 1U);
+        EXPECT_EQ(json::diff(savedAgain(player), expected), json::array());
+    }
+}
+
+TEST(SettingsFile, AnUnreadableFileIsKeptAndNeverOverAnEarlierOne) {
+    const std::string deep = R"({"a":)" + std::string(200'000, '[');
+    const std::vector<std::string> damaged{"",   playedRecord().dump().substr(0, 900),  "\xff\xfe garbage", "[1, 2]",
+                                           deep, deep + std::string(200'000, ']') + "}"};
+    Player player{{.scene = "",
+                   .extraScenes = {{App::firstScene, [](App& app) { return std::make_unique<Scene>(app.engine); }}}}};
+    for (const std::string& bytes : damaged) {
+        std::ofstream{player.documents() / "settings.json"} << bytes;
+        player.restart();
+        EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("kept as")));
+        EXPECT_EQ(player.saved(), Settings{});
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_TRUE(contentsOf(player.documents() / ("settings.json.damaged-" + std::to_string(i + 1))) == damaged[i]);
+    }
+}
+
+TEST(SettingsFile, OnAFullDiskASaveSaysSoAndLeavesTheOldFileWhole) {
+    Player player{{.scene = "", .storedFile = playedRecord().dump()}};
+    std::filesystem::create_symlink("/dev/full", player.documents() / "settings.json.new");
+    player.app().mydataG.settings.flyingScore = 26;
+    EXPECT_EQ(savedAgain(player), playedRecord());
+    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_EQ(savedAgain(player)["flyingScore"], 26);
+}
+
+} // namespace
+} // namespace pellumire

@@ -1,0 +1,87 @@
+#include "platform/owned.h"
+#include "support/scratch_folder.h"
+#include "support/stage.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+
+namespace pellumire {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+class Drawing : public Stage {
+protected:
+    /// A clear 400 x 200 file with white rectangles on it. Its path is absolute, so it is found from any folder.
+    std::string picture(const std::vector<SDL_Rect>& painted, Uint8 alpha = 255) {
+        const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_RGBA32)};
+        for (const SDL_Rect& rect : painted)
+            SDL_FillRect(surface.get(), &rect, SDL_MapRGBA(surface->format, 255, 255, 255, alpha));
+        std::string path = folder.path() / (std::to_string(++files_) + ".png");
+        IMG_SavePNG(surface.get(), path.c_str());
+        return path;
+    }
+
+    void look() {
+        const std::string path = folder.path() / "screen.png";
+        player.screenshot(path);
+        screen_.reset(IMG_Load(path.c_str()));
+    }
+    int redAt(int x, int y) const {
+        return static_cast<const Uint8*>(screen_->pixels)[y * screen_->pitch + x * screen_->format->BytesPerPixel];
+    }
+
+    ScratchFolder folder;
+
+private:
+    Surface screen_;
+    int files_ = 0;
+};
+
+TEST_F(Drawing, ATrimmedSpriteFrameLandsWhereItWasPainted) {
+    const Sheet sheet{picture({{0, 0, 200, 200}, {320, 150, 40, 20}}), {200, 200}};
+    view().addSprite(sheet, {{.start = 2}}, {.at = {500, 300}, .anchor = {0, 0}});
+    look();
+    EXPECT_THAT((std::vector{redAt(619, 460), redAt(620, 450), redAt(659, 469), redAt(660, 460), redAt(500, 300)}),
+                ElementsAre(0, 255, 255, 0, 0));
+}
+
+TEST_F(Drawing, OpacityAndAdditiveBlendingMixWithWhatIsBehind) {
+    view().addRectangle({.size = {960, 640}, .at = player.centre(), .fill = Color::grey(0.4F)});
+    const std::string half = picture({{0, 0, 400, 200}}, 128);
+    view().addImage(half, {.size = {100, 100}, .at = {100, 100}, .alpha = 0.5F});
+    view().addImage(half, {.size = {100, 100}, .at = {300, 100}, .blend = Blend::additive});
+    view().addRectangle(
+        {.size = {100, 100}, .at = {500, 100}, .radius = 30, .fill = black.faded(0.5F), .borderWidth = 6});
+    look();
+    EXPECT_NEAR(redAt(100, 100), 140, 2);
+    EXPECT_NEAR(redAt(300, 100), 230, 2);
+    EXPECT_NEAR(redAt(500, 100), 51, 2);
+    EXPECT_EQ(redAt(450, 100), 255);
+    EXPECT_EQ(redAt(451, 51), 102);
+}
+
+TEST_F(Drawing, ThinLinesFadeEvenlyWhenAPictureIsShrunk) {
+    std::vector<SDL_Rect> stripes;
+    for (int x = 0; x < 400; x += 4) stripes.push_back({x, 0, 1, 200});
+    view().addImage(picture(stripes), {.size = {400, 200}, .at = {100, 100}, .scale = 0.145F});
+    look();
+    for (int x = 80; x < 120; ++x) EXPECT_NEAR(redAt(x, 100), 64, 4) << x;
+}
+
+TEST_F(Drawing, AMissingOrDamagedPictureIsNamedOnceAndLeftOut) {
+    const std::string damaged = folder.path() / "damaged.png";
+    std::ofstream{damaged} << "not a picture";
+    for (int round = 0; round < 2; ++round) {
+        view().addImage("missing.png", {.size = {100, 100}});
+        view().addImage(damaged, {.size = {100, 100}});
+        look();
+    }
+    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("missing.png"), HasSubstr("damaged.png")));
+}
+
+} // namespace
+} // namespace pellumire
