@@ -13,4 +13,9 @@ std::string Letter::animalNamePath() const {
     return std::string{"assets/audio/"} + animals.at(static_cast<std::size_t>(index - 1)) + ".mp3";
 }
 
+std::string Letter::secondTakePath() const {
+    const bool recordedTwice = std::string_view{"bcegijmopuvwy"}.find(lower()) != std::string_view::npos;
+    return (recordedTwice ? "assets/audio/altletter" : "assets/audio/letter") + lower() + ".mp3";
+}
+
 } // namespace pellumire

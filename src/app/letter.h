@@ -20,6 +20,8 @@ struct Letter {
     /// The letter's animal, and the recording of its name.
     std::string picturePath() const { return "assets/images/" + lower() + ".png"; }
     std::string animalNamePath() const;
+    /// The letter's name as the balloon and memory games say it: a second take, where there is one.
+    std::string secondTakePath() const;
 
     auto operator<=>(const Letter&) const = default;
 };
