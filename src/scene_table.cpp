@@ -1,5 +1,6 @@
 #include "scene_table.h"
 
+#include "memory/scenes.h"
 #include "trophies/scenes.h"
 
 namespace pellumire {
@@ -22,6 +23,8 @@ std::vector<SceneEntry> sceneTable() {
         // Songs
 
         // The memory game
+        {"gameconcmenu", memory::menu()},
+        {"gameconc", memory::game()},
 
         // The parent area
     };
