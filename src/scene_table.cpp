@@ -10,6 +10,7 @@ std::vector<SceneEntry> sceneTable() {
         // Loading and the main menus
 
         // Trophies
+        {"trophies", trophies::trophyCase()},
         {"trophywinner", trophies::trophyWinner()},
 
         // Vowel books

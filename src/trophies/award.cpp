@@ -1,5 +1,7 @@
 #include "trophies/award.h"
 
+#include "trophies/bob.h"
+
 namespace pellumire {
 
 bool Award::check() {
@@ -33,11 +35,8 @@ void Award::spinIn(Trophy trophy) {
     const Vec centre = menu_.centre();
     picture_ = menu_.view().addImage(awardPicturePath(trophy),
                                      {.size = awardPictureSize(trophy), .at = centre, .scale = 0.25F});
-    const auto bob = [this, centre] {
-        trophyTransition_.alternate(picture_, {.time = 550ms, .y = centre.y + 6, .easing = easing::inOutSine},
-                                    {.time = 550ms, .y = centre.y - 6, .easing = easing::inOutSine});
-    };
-    trophyTransition_.animate(picture_, {.time = 2500ms, .rotation = 1440, .then = bob});
+    const auto settle = [this, centre] { bob(trophyTransition_, picture_, centre.y); };
+    trophyTransition_.animate(picture_, {.time = 2500ms, .rotation = 1440, .then = settle});
     trophyTransition_.animate(picture_, {.time = 1000ms, .scale = 1});
 }
 

@@ -4,6 +4,7 @@
 
 namespace pellumire::trophies {
 
+SceneFactory trophyCase();
 SceneFactory trophyWinner();
 
 } // namespace pellumire::trophies

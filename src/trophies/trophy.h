@@ -21,6 +21,8 @@ enum class Trophy {
     zoomylettersbonus,
 };
 
+inline constexpr int trophyCount = 12;
+
 constexpr int numberOf(Trophy trophy) {
     return static_cast<int>(trophy);
 }
