@@ -6,7 +6,7 @@
 namespace pellumire {
 
 App::App(Platform platform, Size screen, std::uint32_t seed, const std::vector<SceneEntry>& scenes)
-    : settingsFile_(platform), engine(platform, contentAreaFor(screen), seed) {
+    : settingsFile_(platform.files, platform.host), engine(platform, contentAreaFor(screen), seed) {
     platform.host.enterImmersiveMode();
     mydataG.settings = settingsFile_.load();
 

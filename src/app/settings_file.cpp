@@ -185,8 +185,8 @@ void writeSettings(const Settings& settings, json& record) {
     Writer::entry(record, described);
 }
 
-SettingsFile::SettingsFile(Platform platform)
-    : host_(platform.host), store_(platform, fileName), record_(std::make_unique<json>()) {}
+SettingsFile::SettingsFile(Files& files, Host& host)
+    : host_(host), store_(files, host, fileName), record_(std::make_unique<json>()) {}
 
 SettingsFile::~SettingsFile() = default;
 

@@ -14,7 +14,7 @@ void writeSettings(const Settings& settings, nlohmann::json& record);
 /// "settings.json" in the documents folder.
 class SettingsFile {
 public:
-    explicit SettingsFile(Platform platform);
+    SettingsFile(Files& files, Host& host);
     ~SettingsFile();
 
     /// Without a stored record, saves and gives the first-install one.

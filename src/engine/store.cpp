@@ -23,26 +23,26 @@ json parseRecord(const std::string& text) {
 } // namespace
 
 json Store::load() {
-    if (!platform_.files.hasDocument(name_)) return {};
-    json record = parseRecord(platform_.files.readDocument(name_).value_or(""));
+    if (!files_.hasDocument(name_)) return {};
+    json record = parseRecord(files_.readDocument(name_).value_or(""));
     if (record.is_null()) damagedFileInPlace_ = !setDamagedFileAside();
     return record;
 }
 
 void Store::save(const json& record) {
     if (damagedFileInPlace_ && !setDamagedFileAside()) {
-        platform_.host.warn(name_ + " was not saved: the unreadable file in its place cannot be moved");
+        host_.warn(name_ + " was not saved: the unreadable file in its place cannot be moved");
         return;
     }
     damagedFileInPlace_ = false;
-    if (const std::error_code error = platform_.files.writeDocument(name_, record.dump())) {
-        platform_.host.warn(name_ + " was not saved: " + error.message());
+    if (const std::error_code error = files_.writeDocument(name_, record.dump())) {
+        host_.warn(name_ + " was not saved: " + error.message());
     }
 }
 
 bool Store::setDamagedFileAside() {
-    const auto keptAs = platform_.files.setDocumentAside(name_);
-    if (keptAs) platform_.host.warn(name_ + " cannot be read; it is kept as " + *keptAs);
+    const auto keptAs = files_.setDocumentAside(name_);
+    if (keptAs) host_.warn(name_ + " cannot be read; it is kept as " + *keptAs);
     return keptAs.has_value();
 }
 

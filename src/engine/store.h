@@ -9,7 +9,7 @@ namespace pellumire {
 /// One JSON object, kept in a file of the documents folder.
 class Store {
 public:
-    Store(Platform platform, std::string name) : platform_(platform), name_(std::move(name)) {}
+    Store(Files& files, Host& host, std::string name) : files_(files), host_(host), name_(std::move(name)) {}
 
     /// Gives null when there is no record. A file that holds no JSON object is kept under another name.
     nlohmann::json load();
@@ -19,7 +19,8 @@ public:
 private:
     bool setDamagedFileAside();
 
-    Platform platform_;
+    Files& files_;
+    Host& host_;
     std::string name_;
     bool damagedFileInPlace_ = false;
 };

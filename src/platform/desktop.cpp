@@ -16,6 +16,7 @@ void Desktop::run(Engine& engine) {
     using Clock = std::chrono::steady_clock;
     constexpr auto suspendedNap = 100ms;
 
+    running_ = true;
     engine.systemEvent(SystemEvent::start);
     show(engine);
     StepPacer pacer;

@@ -20,6 +20,8 @@ public:
 
     /// Returns when the app asks to end, the window is closed, or SIGINT or SIGTERM arrives.
     void run(Engine& engine);
+    /// Draws the world, unless it looks just as it did the last time.
+    void show(const Engine& engine);
 
 private:
     void log(std::string_view line) override;
@@ -29,7 +31,6 @@ private:
     void requestExit() override { running_ = false; }
 
     void handle(const SDL_Event& event, Engine& engine);
-    void show(const Engine& engine);
 
     Folders folders_;
     Font font_{folders_};
@@ -38,7 +39,7 @@ private:
     Mixer mixer_{*this, Mixer::Output::speakers};
     /// Nothing when the window's contents have been lost.
     std::optional<Frame> onScreen_;
-    bool running_ = true;
+    bool running_ = false;
 };
 
 } // namespace pellumire

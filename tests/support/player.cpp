@@ -47,7 +47,7 @@ Player::Player(PlayerSetup setup)
     if (setup_.progress) {
         Settings settings;
         setup_.progress(settings);
-        SettingsFile{machine_->platform()}.save(settings);
+        SettingsFile{machine_->folders, *machine_}.save(settings);
     }
     if (setup_.storedFile) machine_->folders.writeDocument(settingsFile, *setup_.storedFile);
     start(setup_.scene);
