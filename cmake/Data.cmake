@@ -7,6 +7,16 @@ set(data ${PROJECT_BINARY_DIR}/data)
 set(bake ${PROJECT_SOURCE_DIR}/tools/pictures/bake.py)
 set(data_files "")
 
+function(bake_picture drawing picture)
+    set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${drawing}.d)
+    add_custom_command(OUTPUT ${picture}
+        COMMAND Python3::Interpreter ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed}
+        DEPENDS ${drawing} ${bake}
+        DEPFILE ${borrowed}
+        COMMENT "Baking ${drawing}"
+        VERBATIM)
+endfunction()
+
 macro(copy_to_data source path)
     add_custom_command(OUTPUT ${data}/${path}
         COMMAND ${CMAKE_COMMAND} -E copy ${source} ${data}/${path}
@@ -22,13 +32,7 @@ foreach(drawing IN LISTS drawings)
     # name.svg makes name.png, and name.jpg.svg makes name.jpg.
     string(REGEX REPLACE "\\.svg$" ".png" picture ${drawing})
     string(REGEX REPLACE "\\.jpg\\.png$" ".jpg" picture ${picture})
-    set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${picture}.d)
-    add_custom_command(OUTPUT ${data}/${picture}
-        COMMAND Python3::Interpreter ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${data}/${picture} --depfile ${borrowed}
-        DEPENDS ${drawing} ${bake}
-        DEPFILE ${borrowed}
-        COMMENT "Baking ${picture}"
-        VERBATIM)
+    bake_picture(${drawing} ${data}/${picture})
     list(APPEND data_files ${data}/${picture})
 endforeach()
 
@@ -39,4 +43,7 @@ foreach(recording IN LISTS recordings)
 endforeach()
 copy_to_data(${ANDIKA_BOLD} assets/fonts/Andika-Bold.ttf)
 
-add_custom_target(game_data ALL DEPENDS ${data_files})
+set(icon ${PROJECT_BINARY_DIR}/pellumire.png)
+bake_picture(assets/icon.svg ${icon})
+
+add_custom_target(game_data ALL DEPENDS ${data_files} ${icon})

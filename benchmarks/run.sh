@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Measures speed and memory at 1280 x 720, with software OpenGL under Xvfb. Run it on a quiet machine.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+source tools/packages.sh
+need_packages "${build_packages[@]}" xvfb xauth
+build release pellumire_benchmark game_data
+
+documents=$(mktemp -d)
+trap 'rm -rf "$documents"' EXIT
+# OpenAL's null driver mixes on a thread of its own, as a sound card's would. The launch time is taken out here,
+# so that it includes loading the program's libraries.
+LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" \
+    bash -c 'exec build/release/pellumire_benchmark "$1" "$EPOCHREALTIME" >/dev/null' - "$documents"
