@@ -9,10 +9,15 @@ Ref<Shape> addPanel(Group& parent, const PanelDef& def) {
     return panel;
 }
 
-Ref<Group> addDialog(AppScene& scene, const PanelDef& panel) {
+Ref<Group> addTouchBlocker(AppScene& scene) {
     constexpr Size anyScreen{10'000, 10'000};
     auto dialog = scene.view().addGroup({.at = scene.centre(), .visible = false});
     dialog->addHitArea({.size = anyScreen})->blockTouches();
+    return dialog;
+}
+
+Ref<Group> addDialog(AppScene& scene, const PanelDef& panel) {
+    auto dialog = addTouchBlocker(scene);
     addPanel(*dialog, panel);
     return dialog;
 }

@@ -14,8 +14,10 @@ struct PanelDef {
 /// A rounded panel around the parent's origin. It takes every touch that lands on it.
 Ref<Shape> addPanel(Group& parent, const PanelDef& def = {});
 
-/// A hidden group in the centre of the scene: a panel over a blocker that keeps every touch from what lies behind.
-/// Its texts and buttons are placed from the panel's centre.
+/// A hidden group in the centre of the scene. While it shows, it keeps every touch from what lies behind.
+Ref<Group> addTouchBlocker(AppScene& scene);
+
+/// A touch blocker with a panel in it. Its texts and buttons are placed from the panel's centre.
 Ref<Group> addDialog(AppScene& scene, const PanelDef& panel = {});
 
 } // namespace pellumire
