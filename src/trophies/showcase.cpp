@@ -1,5 +1,6 @@
 #include "trophies/showcase.h"
 
+#include "app/cheers.h"
 #include "trophies/bob.h"
 
 namespace pellumire::trophies {
@@ -9,11 +10,8 @@ constexpr Duration flightTime = 500ms;
 
 std::vector<Sound> loadWinnerSounds(Audio& audio) {
     std::vector<Sound> sounds;
-    for (const auto& [folder, count] : {std::pair{"short/", 24}, std::pair{"long/", 25}}) {
-        for (int number = 1; number <= count; ++number) {
-            const std::string name = (number < 10 ? "00" : "0") + std::to_string(number) + ".mp3";
-            sounds.push_back(audio.load("assets/audio/soundefx/winner/" + (folder + name)));
-        }
+    for (const Cheers& cheers : {shortCheers, longCheers}) {
+        for (int number = 1; number <= cheers.count; ++number) sounds.push_back(audio.load(cheers.path(number)));
     }
     return sounds;
 }
