@@ -1,6 +1,7 @@
 #include "scene_table.h"
 
 #include "memory/scenes.h"
+#include "parent/scenes.h"
 #include "trophies/scenes.h"
 
 namespace pellumire {
@@ -28,6 +29,10 @@ std::vector<SceneEntry> sceneTable() {
         {"gameconc", memory::game()},
 
         // The parent area
+        {"parentalgate", parent::parentalGate()},
+        {"settingsmenu", parent::settingsMenu()},
+        {"creditspage", parent::creditsPage()},
+        {"settingshiddenmenu", parent::hiddenMenu()},
     };
 }
 
