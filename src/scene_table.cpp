@@ -2,6 +2,7 @@
 
 #include "memory/scenes.h"
 #include "parent/scenes.h"
+#include "shell/scenes.h"
 #include "trophies/scenes.h"
 
 namespace pellumire {
@@ -9,6 +10,14 @@ namespace pellumire {
 std::vector<SceneEntry> sceneTable() {
     return {
         // Loading and the main menus
+        {"mainpreloadscreen", shell::loadingScreen(0)},
+        {"mainload1", shell::loadingScreen(1)},
+        {"mainload2", shell::loadingScreen(2)},
+        {"mainload3", shell::loadingScreen(3)},
+        {"mainload4", shell::loadingScreen(4)},
+        {"charmenu", shell::mainMenu()},
+        {"charmenuquiet", shell::quietMainMenu()},
+        {"alphabetmenu", shell::gamesMenu()},
 
         // Trophies
         {"trophies", trophies::trophyCase()},

@@ -30,6 +30,8 @@ inline constexpr int abcBookPages = 26;
 inline constexpr int flyingLevelCount = 6;
 inline constexpr int balloonLevelCount = 7;
 inline constexpr int memoryLevelCount = 9;
+/// Of the main menu's stage show.
+inline constexpr int lastShowSecond = 169;
 /// The totals of the flying game stop here, well short of overflowing.
 inline constexpr int highestTotal = 2'000'000'000;
 

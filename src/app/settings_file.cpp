@@ -13,7 +13,6 @@ using nlohmann::json;
 
 constexpr const char* fileName = "settings.json";
 constexpr std::array balloonLevels{1.0, 2.0, 3.0, 3.5, 4.0, 5.0, 6.0, 7.0};
-constexpr int lastShowSecond = 169;
 
 // The file's layout, told once for both reading and writing.
 
