@@ -1,5 +1,6 @@
 #include "scene_table.h"
 
+#include "balloon/scenes.h"
 #include "memory/scenes.h"
 #include "parent/scenes.h"
 #include "shell/scenes.h"
@@ -28,6 +29,7 @@ std::vector<SceneEntry> sceneTable() {
         // The book menu and the ABC book
 
         // The balloon game
+        {"balloonpopmenu", balloon::menu()},
 
         // The flying game
 
