@@ -22,6 +22,8 @@ public:
         addPanel(*panel_, {.size = {780, 628}});
         panel_->addText("Are you an adult?  If so, enter the numbers below:",
                         {.size = 50, .at = {0, -150}, .box = {640, 300}, .align = Align::centre});
+        // The menu's own labels would show through the panel just behind the words.
+        panel_->addRectangle({.size = {620, 72}, .at = {0, -150}, .radius = 10, .fill = black});
         panel_->addRectangle({.size = {380, 72},
                               .at = {0, -50},
                               .radius = 10,
