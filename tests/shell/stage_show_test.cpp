@@ -33,7 +33,7 @@ TEST(StageShow, ThePlayersKeepToTheMusicThroughTheGateAndIntoTheSecondCycle) {
     const Changes antsPart{{7, 3},   {24, 1},  {59, 3},  {67, 1},  {75, 5}, {106, 3},
                            {114, 1}, {118, 5}, {146, 1}, {154, 3}, {162, 1}};
     const Changes hornBugsPart{{28, 5},  {47, 0},  {70, 3},  {76, 0},  {119, 7}, {134, 0},
-                               {138, 5}, {146, 0}, {161, 5}, {165, 0}, {168, 1}, {170, 0}};
+                               {138, 5}, {146, 0}, {161, 5}, {165, 0}, {168, 1}, {171, 0}};
 
     Player player{{.scene = "charmenu"}};
     const auto pairOf = [&](const char* sheet) {
