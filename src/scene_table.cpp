@@ -1,6 +1,7 @@
 #include "scene_table.h"
 
 #include "balloon/scenes.h"
+#include "books/scenes.h"
 #include "memory/scenes.h"
 #include "parent/scenes.h"
 #include "shell/scenes.h"
@@ -27,6 +28,7 @@ std::vector<SceneEntry> sceneTable() {
         // Vowel books
 
         // The book menu and the ABC book
+        {"bookmenu", books::menu()},
 
         // The balloon game
         {"balloonpopmenu", balloon::menu()},

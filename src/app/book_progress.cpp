@@ -4,9 +4,42 @@
 
 namespace pellumire {
 
+int pagesDone(const BookLevelRecord& level) {
+    return static_cast<int>(std::ranges::count(level.page, Flag{true}, &PageRecord::complete));
+}
+
+bool allPagesDone(const BookLevelRecord& level) {
+    return pagesDone(level) == level.page.count();
+}
+
 bool allBooksHaveLevel(const Settings& settings, int level) {
     return std::ranges::all_of(settings.books,
                                [&](const BookRecord& book) { return book.levels[level].complete == true; });
+}
+
+void recordLevelComplete(Settings& settings, int level) {
+    settings.levelcomplete[level] = true;
+    if (level < bookLevelCount) settings.booksLevel = level + 1;
+}
+
+void grantAbcReadingLevel(Settings& settings) {
+    BookLevelRecord& reading = settings.books[abcBook].levels[bookLevelCount];
+    reading.complete = true;
+    for (PageRecord& page : reading.page) page.complete = true;
+}
+
+void rollUpBookProgress(Settings& settings) {
+    for (int level = 1; level <= bookLevelCount; ++level) {
+        const int lastBook = level < bookLevelCount ? abcBook : vowelBookCount;
+        for (int book = 1; book <= lastBook; ++book) {
+            BookLevelRecord& record = settings.books[book].levels[level];
+            if (record.complete == false && allPagesDone(record)) record.complete = true;
+        }
+        if (settings.levelcomplete[level] == false && allBooksHaveLevel(settings, level))
+            recordLevelComplete(settings, level);
+    }
+    if (settings.levelcomplete[3] == true || settings.books[abcBook].levels[3].complete == true)
+        grantAbcReadingLevel(settings);
 }
 
 } // namespace pellumire

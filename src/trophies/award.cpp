@@ -24,9 +24,9 @@ void Award::grant(Trophy trophy) {
     trophyTransition_.play(menu_.audio().load(def_.firstJingle), channel::speech, [this](SoundEnd end) {
         if (end == SoundEnd::playedOut) menu_.audio().play(menu_.audio().load(def_.secondJingle), channel::celebration);
     });
-    trophyTransition_.after(50ms, [this] {
-        // A press in the moment before the overlay must not act behind it.
-        menu_.pendingExclusiveAction.cancel();
+    // No button may act behind the overlay, whether it was pressed a moment ago or is pressed now.
+    menu_.pendingExclusiveAction.cancel();
+    menu_.pendingExclusiveAction = trophyTransition_.after(50ms, [this] {
         menu_.scenes().showOverlay("trophywinner", {.fade = 400ms, .onClose = [this](bool) { resumeScene(); }});
     });
 }
