@@ -47,6 +47,10 @@ void Body::setVelocity(Vec velocity) const {
     if (*this) state_->body->SetLinearVelocity(toMetres(velocity));
 }
 
+void Body::stopSpin() const {
+    if (*this) state_->body->SetAngularVelocity(0);
+}
+
 void Body::applyForce(Vec force) const {
     if (*this) state_->body->ApplyForceToCenter({force.x, force.y}, true);
 }

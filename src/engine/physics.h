@@ -59,6 +59,7 @@ public:
     float mass() const;
     Vec velocity() const;
     void setVelocity(Vec velocity) const;
+    void stopSpin() const;
     /// Acts at the centre, during the next step only.
     void applyForce(Vec force) const;
     void applyImpulse(Vec impulse) const;

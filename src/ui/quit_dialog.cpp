@@ -16,8 +16,10 @@ Ref<Group> addQuitDialog(AppScene& scene, const QuitDialogDef& def) {
         };
         addBoxButton(scene, *dialog, look, std::move(press));
     };
-    addAnswer({.label = "Play", .labelSize = def.labelSize, .at = def.playAt}, def.play);
-    addAnswer({.label = "Quit", .labelSize = def.labelSize, .at = def.quitAt, .fill = palette::red}, def.quit);
+    addAnswer({.label = "Play", .labelSize = def.labelSize, .at = def.playAt, .border = def.playBorder}, def.play);
+    addAnswer(
+        {.label = "Quit", .labelSize = def.labelSize, .at = def.quitAt, .fill = palette::red, .border = def.quitBorder},
+        def.quit);
     return dialog;
 }
 

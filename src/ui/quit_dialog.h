@@ -13,6 +13,8 @@ struct QuitDialogDef {
     float labelSize = 45;
     Vec playAt{-100, 120};
     Vec quitAt{100, 120};
+    Color playBorder = white;
+    Color quitBorder = white;
     /// The dialog has hidden itself by the time either action runs.
     Press play;
     Press quit;
