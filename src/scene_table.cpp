@@ -2,6 +2,7 @@
 
 #include "balloon/scenes.h"
 #include "books/scenes.h"
+#include "Skyletters/scenes.h"
 #include "memory/scenes.h"
 #include "parent/scenes.h"
 #include "shell/scenes.h"
@@ -10,6 +11,7 @@
 namespace pellumire {
 
 std::vector<SceneEntry> sceneTable() {
+    const auto flyingRun = std::make_shared<skyletters::RunRecord>();
     return {
         // Loading and the main menus
         {"mainpreloadscreen", shell::loadingScreen(0)},
@@ -34,6 +36,22 @@ std::vector<SceneEntry> sceneTable() {
         {"balloonpopmenu", balloon::menu()},
 
         // The flying game
+        {"Skyletters.start", skyletters::title()},
+        {"Skyletters.level1", skyletters::level(1, flyingRun)},
+        {"Skyletters.level2", skyletters::level(2, flyingRun)},
+        {"Skyletters.level3", skyletters::level(3, flyingRun)},
+        {"Skyletters.level4", skyletters::level(4, flyingRun)},
+        {"Skyletters.level5", skyletters::level(5, flyingRun)},
+        {"Skyletters.level6", skyletters::level(6, flyingRun)},
+        {"Skyletters.winner1", skyletters::winner(1)},
+        {"Skyletters.winner2", skyletters::winner(2)},
+        {"Skyletters.winner3", skyletters::winner(3)},
+        {"Skyletters.winner4", skyletters::winner(4)},
+        {"Skyletters.winner5", skyletters::winner(5)},
+        {"Skyletters.winner6", skyletters::winner(6)},
+        {"Skyletters.restart", skyletters::results(flyingRun)},
+        {"Skyletters.winner1backup", skyletters::winner1backup()},
+        {"Skyletters.bonusbonus", skyletters::bonusCard()},
 
         // Songs
 

@@ -27,6 +27,7 @@ std::optional<std::string> parentOf(const std::string& scene, const Settings& se
     if (among({"balloonpop", "balloonpop2", "balloonpop3"}) || scene.starts_with("balloonpopwinner")) {
         return "balloonpopmenu";
     }
+    if (scene == "Skyletters.winner1backup") return std::nullopt;
     if (scene.starts_with("Skyletters.level") || scene.starts_with("Skyletters.winner")) return "Skyletters.restart";
     return std::nullopt;
 }
