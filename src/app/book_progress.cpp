@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace pellumire {
+namespace {
+
+void recordLevelComplete(Settings& settings, int level) {
+    settings.levelcomplete[level] = true;
+    if (level < bookLevelCount) settings.booksLevel = level + 1;
+}
+
+/// The ABC book's level 4 is only read, so it comes with level 3.
+void grantAbcReadingLevel(Settings& settings) {
+    BookLevelRecord& reading = settings.books[abcBook].levels[bookLevelCount];
+    reading.complete = true;
+    for (PageRecord& page : reading.page) page.complete = true;
+}
+
+} // namespace
 
 int pagesDone(const BookLevelRecord& level) {
     return static_cast<int>(std::ranges::count(level.page, Flag{true}, &PageRecord::complete));
@@ -17,15 +32,13 @@ bool allBooksHaveLevel(const Settings& settings, int level) {
                                [&](const BookRecord& book) { return book.levels[level].complete == true; });
 }
 
-void recordLevelComplete(Settings& settings, int level) {
-    settings.levelcomplete[level] = true;
-    if (level < bookLevelCount) settings.booksLevel = level + 1;
-}
-
-void grantAbcReadingLevel(Settings& settings) {
-    BookLevelRecord& reading = settings.books[abcBook].levels[bookLevelCount];
-    reading.complete = true;
-    for (PageRecord& page : reading.page) page.complete = true;
+bool finishBookLevel(Settings& settings, int book, int level) {
+    settings.books[book].levels[level].complete = true;
+    if (book == abcBook && level == 3) grantAbcReadingLevel(settings);
+    if (!allBooksHaveLevel(settings, level)) return false;
+    recordLevelComplete(settings, level);
+    for (BookRecord& each : settings.books) each.currentPage = 1;
+    return true;
 }
 
 void rollUpBookProgress(Settings& settings) {

@@ -8,10 +8,9 @@ int pagesDone(const BookLevelRecord& level);
 bool allPagesDone(const BookLevelRecord& level);
 bool allBooksHaveLevel(const Settings& settings, int level);
 
-/// Records that all six books have a level, and moves them on to the next, if there is one.
-void recordLevelComplete(Settings& settings, int level);
-/// The ABC book's level 4 is only read, so it comes with level 3.
-void grantAbcReadingLevel(Settings& settings);
+/// Records that a book has finished a level. If it is the last of the six to, all of them go back to page 1 and on
+/// to the next level, and this gives true.
+bool finishBookLevel(Settings& settings, int book, int level);
 
 /// Derives from the page flags whatever follows from them and is not recorded yet. It never clears a flag.
 void rollUpBookProgress(Settings& settings);

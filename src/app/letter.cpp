@@ -18,4 +18,10 @@ std::string Letter::secondTakePath() const {
     return (recordedTwice ? "assets/audio/altletter" : "assets/audio/letter") + lower() + ".mp3";
 }
 
+std::vector<Letter> alphabet() {
+    std::vector<Letter> letters;
+    for (int index = 1; index <= letterCount; ++index) letters.push_back({index});
+    return letters;
+}
+
 } // namespace pellumire

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <string>
+#include <vector>
 
 namespace pellumire {
 
@@ -25,5 +26,8 @@ struct Letter {
 
     auto operator<=>(const Letter&) const = default;
 };
+
+/// From a to z.
+std::vector<Letter> alphabet();
 
 } // namespace pellumire

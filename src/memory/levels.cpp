@@ -47,9 +47,7 @@ const Level& levelNumbered(int number) {
 }
 
 std::vector<Card> deal(const Level& level, Random& random) {
-    std::vector<Letter> pool;
-    for (int index = 1; index <= letterCount; ++index) pool.push_back({index});
-
+    std::vector<Letter> pool = alphabet();
     std::vector<Card> cards;
     for (int pair = 0; pair < level.grid.columns * level.grid.rows / 2; ++pair) {
         const Letter letter = random.take(pool);
