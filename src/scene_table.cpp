@@ -7,6 +7,7 @@
 #include "parent/scenes.h"
 #include "shell/scenes.h"
 #include "trophies/scenes.h"
+#include "vowelbooks/scenes.h"
 
 namespace pellumire {
 
@@ -28,9 +29,18 @@ std::vector<SceneEntry> sceneTable() {
         {"trophywinner", trophies::trophyWinner()},
 
         // Vowel books
+        {"bookA", vowelbooks::book(1)},
+        {"bookE", vowelbooks::book(2)},
+        {"bookI", vowelbooks::book(3)},
+        {"bookO", vowelbooks::book(4)},
+        {"bookU", vowelbooks::book(5)},
 
         // The book menu and the ABC book
         {"bookmenu", books::menu()},
+        {"bookalphabet", books::letterPairs()},
+        {"lettermatch", books::letterMatch()},
+        {"lettermatchhard", books::keyboardMatch()},
+        {"bookalphabetlevel4", books::readAlone()},
 
         // The balloon game
         {"balloonpopmenu", balloon::menu()},

@@ -6,4 +6,10 @@ namespace pellumire::books {
 
 SceneFactory menu();
 
+// The ABC book at levels 1 to 4.
+SceneFactory letterPairs();
+SceneFactory letterMatch();
+SceneFactory keyboardMatch();
+SceneFactory readAlone();
+
 } // namespace pellumire::books

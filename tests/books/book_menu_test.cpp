@@ -30,7 +30,7 @@ TEST(BookOrder, LocksAndBarsFollowTheChildThroughTheBooks) {
     finishLevel(settings.books[abcBook].levels[1]);
     EXPECT_EQ(abcAndA(), "Dlll Olll");
     finishLevelsInAllBooks(settings, 1);
-    recordLevelComplete(settings, 1);
+    rollUpBookProgress(settings);
     EXPECT_EQ(abcAndA(), "DOll *DLll");
     for (const Flag notInOrder : {Flag{false}, Flag{}}) {
         settings.forceAppOrder = notInOrder;

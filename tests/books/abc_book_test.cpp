@@ -1,0 +1,159 @@
+#include "app/book_progress.h"
+#include "support/book_records.h"
+#include "support/play_books.h"
+
+#include <gmock/gmock.h>
+
+namespace pellumire {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> voicesHeard(const Player& player) {
+    std::vector<std::string> names;
+    for (const Hearing& sound : player.heard()) {
+        if (sound.channel != channel::effect) names.push_back(sound.path.substr(sound.path.rfind('/') + 1));
+    }
+    return names;
+}
+
+/// All six books have the level and those below, but for one page of the ABC book.
+void oneLetterShort(Settings& settings, int level, int page) {
+    finishLevelsInAllBooks(settings, level);
+    settings.booksLevel = level;
+    for (int below = 1; below < level; ++below) settings.levelcomplete[below] = true;
+    for (Achievement& trophy : settings.trophies) trophy.status = true;
+    BookLevelRecord& abc = settings.books[abcBook].levels[level];
+    abc.complete = abc.page[page].complete = false;
+}
+
+TEST(AbcLevel1, WaitsForTheNarrationBeforeMovingOnAndInstructsOnce) {
+    Player player{{.scene = "bookalphabet"}};
+    player.wait(20s);
+    doPage(player, 1);
+    EXPECT_EQ(player.saved().books[abcBook].levels[1].page[1].complete, true);
+    ASSERT_TRUE(player.waitUntil([&] { return wordInPicture(player) == "b"; }));
+    doPage(player, 1);
+    ASSERT_TRUE(player.waitUntil([&] { return !player.hears("readb.mp3"); }));
+    player.wait(2450ms);
+    EXPECT_EQ(wordInPicture(player), "b");
+    EXPECT_THAT(voicesHeard(player),
+                ElementsAre("reada.mp3", "bookalphabetdragletter.mp3", "bookalphabettouchanimal.mp3", "a.mp3", "a.mp3",
+                            "ant.mp3", "readb.mp3", "b.mp3", "b.mp3", "bug.mp3"));
+}
+
+TEST(AbcLevel1, TheTalkToggleIsSavedAndFollowsAReset) {
+    Player player{{.scene = "bookalphabet"}};
+    player.tapPicture("talk.png");
+    EXPECT_FALSE(player.hears("reada.mp3"));
+    EXPECT_EQ(player.saved().abctalkOn, false);
+    doPage(player, 1);
+    EXPECT_TRUE(player.waitUntil([&] { return player.hears("letterb.mp3"); }));
+
+    player.pressBack();
+    player.app().mydataG.settings.reset();
+    player.tapPicture(abcCover);
+    ASSERT_TRUE(player.waitForScene("bookalphabet"));
+    EXPECT_TRUE(player.seesPicture("talk.png") && player.hears("reada.mp3"));
+}
+
+TEST(AbcLevel2, AWrongLetterGlidesBackAndRecordsNothing) {
+    Player player{{.scene = "lettermatch"}};
+    const auto texts = player.texts();
+    ASSERT_EQ(texts.size(), 3U);
+    for (const Sight& wrong : {texts[0], texts[1]}) {
+        EXPECT_NE(wrong.name, "a");
+        player.drag(wrong.centre(), player.centre() + Vec{0, 215});
+        player.wait(500ms);
+        EXPECT_EQ(looseLetter(player, wrong.name), wrong.centre());
+    }
+    EXPECT_EQ(player.timesHeard("can2-18.mp3"), 2);
+    EXPECT_EQ(pagesDone(player.saved().books[abcBook].levels[2]), 0);
+}
+
+TEST(AbcLevel2, KeepsRecordingItsOwnLevelAfterTheBooksHaveMovedOn) {
+    Player player{{.scene = "lettermatch", .progress = [](Settings& settings) { oneLetterShort(settings, 2, 1); }}};
+    doPage(player, 2);
+    ASSERT_TRUE(player.waitUntil([&] { return player.saved().booksLevel == 3; }));
+    player.tapPicture("pageselectoricon.png");
+    player.wait(800ms);
+    player.tapText("Page 2");
+    player.wait(100ms);
+    doPage(player, 2);
+    EXPECT_EQ(player.timesHeard("678DingShorter.mp3"), 2);
+    EXPECT_EQ(pagesDone(player.saved().books[abcBook].levels[3]), 0);
+}
+
+TEST(AbcLevel3, TheLastLetterBringsTheWholeEndCardAndCountsOnce) {
+    Player player{{.scene = "lettermatchhard", .progress = [](Settings& settings) {
+                       oneLetterShort(settings, 3, 24);
+                       settings.books[1].levels[3].complete = false;
+                   }}};
+    EXPECT_TRUE(player.seesText("25"));
+    ASSERT_EQ(wordInPicture(player), "x");
+    doPage(player, 3);
+    const Vec box = player.centre() + Vec{0, 250};
+    player.drag(box, box + Vec{5, 5});
+    player.wait(10s);
+    EXPECT_EQ(player.timesHeard("678DingShorter.mp3"), 1);
+    EXPECT_TRUE(player.seesText("0"));
+    EXPECT_EQ(player.findPicture("theEndCard.png")->centre(), (player.centre() + Vec{0, -100}));
+    EXPECT_TRUE(allPagesDone(player.saved().books[abcBook].levels[4]));
+    EXPECT_EQ(player.saved().booksLevel, 3);
+}
+
+TEST(AbcLevel3, ComesBackToAnUnmatchedLetterAndStartsAfreshAfterAReset) {
+    Player player{{.scene = "lettermatchhard", .progress = [](Settings& settings) {
+                       oneLetterShort(settings, 3, 1);
+                       settings.books[abcBook].levels[3].page[2].complete = false;
+                   }}};
+    const auto leaveAndReturn = [&](const std::function<void()>& meanwhile) {
+        player.pressBack();
+        meanwhile();
+        player.app().engine.scenes().open("lettermatchhard");
+    };
+    const std::string first = wordInPicture(player);
+    doPage(player, 3);
+    leaveAndReturn([] {});
+    EXPECT_EQ(wordInPicture(player), first);
+    doPage(player, 3);
+    player.wait(600ms);
+    leaveAndReturn([] {});
+    EXPECT_EQ(wordInPicture(player), first == "a" ? "b" : "a");
+
+    leaveAndReturn([&] { player.app().mydataG.settings.reset(); });
+    doPage(player, 3);
+    player.wait(600ms);
+    EXPECT_EQ(pagesDone(player.saved().books[abcBook].levels[3]), 1);
+    EXPECT_EQ(player.saved().books[abcBook].levels[3].complete, false);
+}
+
+TEST(AbcLevel4, ThePairSaysItsSoundAtATapAndOnlyItsNameAtTwo) {
+    Player player{{.scene = "bookalphabetlevel4"}};
+    doPage(player, 4);
+    player.tapText("B`b");
+    player.wait(1s);
+    player.tapText("B`b");
+    player.tapText("B`b");
+    player.wait(1s);
+    player.tapPicture("b.png");
+    EXPECT_THAT(voicesHeard(player), ElementsAre("b.mp3", "letterb.mp3", "bug.mp3"));
+    EXPECT_EQ(pagesDone(player.saved().books[abcBook].levels[4]), 2);
+}
+
+TEST(AbcBook, AsTheSixthBookLeadsToTheTrophyEvenIfAPageIsTurnedMeanwhile) {
+    Player player{{.scene = "bookalphabetlevel4", .progress = [](Settings& settings) {
+                       oneLetterShort(settings, 4, 1);
+                       settings.trophies[4].status = false;
+                       settings.books[2].currentPage = 7;
+                   }}};
+    player.wait(5s);
+    doPage(player, 4);
+    ASSERT_TRUE(player.waitUntil([&] { return player.hears("theend1.mp3"); }, 2s));
+    ASSERT_TRUE(player.waitUntil([&] { return player.overlay() == "trophywinner"; }));
+    EXPECT_EQ(player.saved().trophies[4].status, true);
+    EXPECT_EQ(player.saved().books[2].currentPage, 1);
+}
+
+} // namespace
+} // namespace pellumire
