@@ -19,7 +19,8 @@ void Strips::scroll(Scope& scope, std::function<void(const Image&)> onWrap) {
         for (const auto& strip : strips_) {
             float& left = strip->position.x;
             const bool wraps = left < -2000;
-            left = wraps ? 1594 : left - stripStep;
+            // Exactly behind the other one: the waves are translucent, so even a slight overlap shows as a line.
+            left += (wraps ? 2 * strip->size().width : 0) - stripStep;
             if (wraps && onWrap) onWrap(*strip);
         }
     });

@@ -250,13 +250,14 @@ TEST(LetterHeights, KeepClearOfTheObstacles) {
     }
 }
 
-/// The first place from the left that the copies of a picture leave bare, if any.
-std::optional<float> firstGap(std::vector<Sight> pictures, const std::string& name, Rect screen) {
+/// The first place from the left where the copies of a picture leave a gap or overlap, if any.
+std::optional<float> firstSeam(std::vector<Sight> pictures, const std::string& name, Rect screen) {
     std::erase_if(pictures, [&](const Sight& picture) { return !isNamed(picture.name, name); });
     std::ranges::sort(pictures, {}, [](const Sight& picture) { return picture.bounds.left; });
     float covered = screen.left;
     for (const Sight& picture : pictures) {
-        if (picture.bounds.left <= covered) covered = picture.bounds.right;
+        const bool joins = covered == screen.left ? picture.bounds.left <= covered : picture.bounds.left == covered;
+        if (joins) covered = picture.bounds.right;
     }
     return covered < screen.right ? std::optional{covered} : std::nullopt;
 }
@@ -270,8 +271,8 @@ TEST(FlyingScenery, CoversEveryShapeOfScreenThroughAWholeRun) {
             const HabitatDef habitat = levelDef(level).habitat;
             for (; player.scene() == levelScene(level); player.step()) {
                 const auto pictures = player.pictures();
-                ASSERT_EQ(firstGap(pictures, habitat.panorama.file, screen), std::nullopt) << size.width;
-                ASSERT_EQ(firstGap(pictures, habitat.strips.file, screen), std::nullopt) << size.width;
+                ASSERT_EQ(firstSeam(pictures, habitat.panorama.file, screen), std::nullopt) << size.width;
+                ASSERT_EQ(firstSeam(pictures, habitat.strips.file, screen), std::nullopt) << size.width;
             }
         }
     }
