@@ -1,8 +1,8 @@
 #include "scene_table.h"
 
+#include "Skyletters/scenes.h"
 #include "balloon/scenes.h"
 #include "books/scenes.h"
-#include "Skyletters/scenes.h"
 #include "memory/scenes.h"
 #include "parent/scenes.h"
 #include "shell/scenes.h"
