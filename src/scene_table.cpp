@@ -6,6 +6,7 @@
 #include "memory/scenes.h"
 #include "parent/scenes.h"
 #include "shell/scenes.h"
+#include "songs/scenes.h"
 #include "trophies/scenes.h"
 #include "vowelbooks/scenes.h"
 
@@ -64,6 +65,11 @@ std::vector<SceneEntry> sceneTable() {
         {"Skyletters.bonusbonus", skyletters::bonusCard()},
 
         // Songs
+        {"alphabetsongmenu", songs::menu()},
+        {"alphabetsongworld", songs::singAlong(songs::SongId::world)},
+        {"alphabetsongbeatbox", songs::singAlong(songs::SongId::beatbox)},
+        {"alphabetsongasian", songs::singAlong(songs::SongId::asian)},
+        {"alphabetsongpiano", songs::singAlong(songs::SongId::funk)},
 
         // The memory game
         {"gameconcmenu", memory::menu()},

@@ -16,5 +16,6 @@ inline constexpr Color lightGrey = Color::grey(0.7F);
 inline constexpr Color steelBlue{0.275F, 0.51F, 0.706F};
 inline constexpr Color sienna{0.627F, 0.322F, 0.176F};
 inline constexpr Color olive{0.42F, 0.557F, 0.137F};
+inline constexpr Color saddleBrown{0.545F, 0.271F, 0.075F};
 
 } // namespace pellumire::palette
