@@ -1,4 +1,3 @@
-#include "app/app_scene.h"
 #include "support/player.h"
 
 #include <gmock/gmock.h>
@@ -83,11 +82,9 @@ TEST(TrophyCase, HelpOffersGoOnlyWhereTheChildCanStartNow) {
 }
 
 TEST(TrophyCase, GoOpensTheMenuWhereTheTrophyIsEarned) {
-    PlayerSetup setup = caseWith({}, [](Settings& settings) {
+    Player player{caseWith({}, [](Settings& settings) {
         for (Achievement& trophy : settings.trophies) trophy.status = {};
-    });
-    setup.extraScenes = {{"alphabetsongmenu", sceneOf<AppScene>()}};
-    Player player{setup};
+    })};
     int number = 0;
     for (const char* menu :
          {"bookmenu", "bookmenu", "bookmenu", "bookmenu", "alphabetsongmenu", "bookmenu", "gameconcmenu",
