@@ -45,6 +45,19 @@ std::vector<SceneEntry> sceneTable() {
 
         // The balloon game
         {"balloonpopmenu", balloon::menu()},
+        {"balloonpop", balloon::game(balloon::balloonpop)},
+        {"balloonpop2", balloon::game(balloon::balloonpop2)},
+        {"balloonpop3", balloon::game(balloon::balloonpop3)},
+        {"balloonpoploser", balloon::restart(balloon::balloonpop)},
+        {"balloonpoploser2", balloon::restart(balloon::balloonpop2)},
+        {"balloonpoploser3", balloon::restart(balloon::balloonpop3)},
+        {"balloonpopwinner1", balloon::reward(1)},
+        {"balloonpopwinner2", balloon::reward(2)},
+        {"balloonpopwinner3", balloon::reward(3)},
+        {"balloonpopwinner4", balloon::reward(4)},
+        {"balloonpopwinner5", balloon::reward(5)},
+        {"balloonpopwinner6", balloon::reward(6)},
+        {"balloonpopwinner7", balloon::reward(7)},
 
         // The flying game
         {"Skyletters.start", skyletters::title()},

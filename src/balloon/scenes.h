@@ -6,5 +6,9 @@
 namespace pellumire::balloon {
 
 SceneFactory menu();
+SceneFactory game(GameScene scene);
+SceneFactory restart(GameScene scene);
+/// The celebration after the level of that number.
+SceneFactory reward(int level);
 
 } // namespace pellumire::balloon
