@@ -11,10 +11,15 @@ constexpr HitAreaDef largePictureArea{.size = {500, 500}, .at = {420, 300}};
 BookFrameDef frameFor(const AbcBookDef& def) {
     if (!def.inOrder) return {.book = abcBook, .arrows = Trigger::press};
     const PageSelectorDef selector{.thumbnail = [](int page) { return Letter{page}.picturePath(); },
-                                   .thumbnailLook = {.size = {980, 892}, .at = {0, 10}, .scale = 0.145F},
+                                   .thumbnailLook = {.size = {980, 892}, .scale = 0.145F},
                                    .scrollWidth = 6100,
-                                   .highlight = def.cardHighlight};
-    return {.book = abcBook, .selector = selector, .selectorIconAlpha = 0.85F, .alwaysSwipes = def.alwaysSwipes};
+                                   .highlight = def.cardHighlight,
+                                   .absentIsDone = def.level == bookLevelCount};
+    return {.book = abcBook,
+            .selector = selector,
+            .selectorIconAlpha = 0.85F,
+            .alwaysSwipes = def.alwaysSwipes,
+            .turnRestoresArrows = true};
 }
 
 Ref<Node> addAnimal(Group& parent, Letter letter, const AbcBookDef& def) {

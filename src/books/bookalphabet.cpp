@@ -27,7 +27,7 @@ public:
 private:
     bool talks() const { return settings().abctalkOn == true; }
     const char* talkPicture() const { return talks() ? "assets/images/talk.png" : "assets/images/talkno.png"; }
-    void refreshControls(bool) override { talkToggle_->setPicture(talkPicture()); }
+    void refreshControls() override { talkToggle_->setPicture(talkPicture()); }
 
     void toggleTalk() {
         settings().abctalkOn = !talks();
@@ -74,6 +74,8 @@ private:
             audio().play(audio().load("assets/audio/instructions/bookalphabettouchanimal.mp3"), channel::celebration);
         };
         pageTimers.after(1000ms, [this, second] {
+            // It would cut the end jingle short.
+            if (hasEnded()) return;
             pageTimers.play(audio().load("assets/audio/instructions/bookalphabetdragletter.mp3"), channel::celebration,
                             second);
         });

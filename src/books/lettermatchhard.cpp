@@ -41,12 +41,12 @@ private:
 
     int pageAfter(Direction) override { return pass_.draw(random(), letter()).index; }
     bool offersArrow(Direction) const override { return settings().showBookArrows == true && pass_.lettersLeft() >= 2; }
-    void refreshControls(bool) override { counter_->setText(std::to_string(letterCount - pass_.lettersLeft())); }
+    void refreshControls() override { counter_->setText(std::to_string(letterCount - pass_.lettersLeft())); }
     void arrive(Turn) override { sayAnimalAfter(500ms, channel::letterSound); }
 
     void setUpActivity(Group& layer) override {
-        addLetterKeyboard(*this, layer, bookTransition, std::nullopt,
-                          [this](LooseLetter& tile, Vec finger) { drop(tile, finger); });
+        addLetterKeyboard(*this, layer, bookTransition,
+                          {.onDrop = [this](LooseLetter& tile, Vec finger) { drop(tile, finger); }});
         addTargetBox(layer, {100, 110}, centre() + target);
     }
 

@@ -81,7 +81,7 @@ float BookFrame::overhang(float right) const {
 
 void BookFrame::enterBook() {
     if (record().currentPage == 1) return turnTo(1, {Direction::back});
-    selector_->open(record(), level(), true);
+    openPageSelector(true);
     showPage(page_);
 }
 
@@ -98,6 +98,7 @@ int BookFrame::pageAfter(Direction direction) {
 void BookFrame::turnTo(int page, Turn turn) {
     stopPageActivity();
     audio().play(sfx().arrowsound, channel::effect);
+    if (def_.turnRestoresArrows) arrowsPutAway_ = false;
     showPage(page);
     arrive(turn);
     if (!selector_) return;
@@ -118,12 +119,11 @@ bool BookFrame::offersArrow(Direction direction) const {
 }
 
 void BookFrame::refreshBar() {
-    const bool selecting = selector_ && selector_->isOpen();
     bar_->visible = !ended_;
-    leftArrow_.group->visible = !selecting && offersArrow(Direction::back);
-    rightArrow_.group->visible = !selecting && offersArrow(Direction::forward);
+    leftArrow_.group->visible = !arrowsPutAway_ && offersArrow(Direction::back);
+    rightArrow_.group->visible = !arrowsPutAway_ && offersArrow(Direction::forward);
     selectorIcon_.group->visible = selector_ && !selector_->isCovering();
-    refreshControls(!ended_);
+    refreshControls();
 }
 
 void BookFrame::swipe(Direction direction) {
@@ -132,13 +132,18 @@ void BookFrame::swipe(Direction direction) {
 }
 
 void BookFrame::toggleSelector() {
-    if (selector_->isOpen()) return closePageSelector();
-    selector_->open(record(), level(), false);
+    selector_->isOpen() ? closePageSelector() : openPageSelector(false);
+}
+
+void BookFrame::openPageSelector(bool covering) {
+    selector_->open(record(), level(), covering);
+    arrowsPutAway_ = true;
     refreshBar();
 }
 
 void BookFrame::closePageSelector() {
     if (selector_) selector_->close();
+    arrowsPutAway_ = false;
     refreshBar();
 }
 

@@ -19,6 +19,8 @@ struct BookFrameDef {
     Trigger arrows = Trigger::pressThenRelease;
     Duration endCardPress = 150ms;
     bool alwaysSwipes = false;
+    /// A page that turns by itself behind the open selector brings the arrows back.
+    bool turnRestoresArrows = false;
 };
 
 struct Turn {
@@ -42,14 +44,16 @@ protected:
     virtual void arrive(Turn turn) = 0;
     virtual int pageAfter(Direction direction);
     virtual bool offersArrow(Direction direction) const;
-    /// Shows or hides the book's own controls along with the bottom bar.
-    virtual void refreshControls(bool /*barShown*/) {}
+    /// Brings the book's own controls up to date along with the bottom bar.
+    virtual void refreshControls() {}
     /// The level has been recorded as finished, in this book and perhaps in all six.
     virtual void celebrate(bool allBooksDone) = 0;
 
     // For the books.
 
     int page() const { return page_; }
+    /// The end jingle is playing, or the end card has come in during this visit.
+    bool hasEnded() const { return ended_; }
     int pageCount() const { return levelRecord().page.count(); }
     BookRecord& record() const { return settings().books[def_.book]; }
     BookLevelRecord& levelRecord() const { return record().levels[level()]; }
@@ -94,14 +98,15 @@ private:
     bool hasPage(Direction direction) const { return page_ != (direction == Direction::back ? 1 : pageCount()); }
     void swipe(Direction direction);
     void toggleSelector();
+    void openPageSelector(bool covering);
     void closePageSelector();
     void choosePageCard(int page);
     void turnAndLeave();
 
     BookFrameDef def_;
     int page_;
-    /// The end jingle is playing, or the end card has come in during this visit.
     bool ended_ = false;
+    bool arrowsPutAway_ = false;
     Ref<Group> bar_;
     Ref<Group> pageLayer_;
     Button leftArrow_;

@@ -4,8 +4,7 @@
 
 namespace pellumire {
 
-void addLetterKeyboard(AppScene& scene, Group& parent, Scope& motions, std::optional<Letter> capital,
-                       const std::function<void(LooseLetter&, Vec)>& onDrop) {
+void addLetterKeyboard(AppScene& scene, Group& parent, Scope& motions, const LetterKeyboardDef& def) {
     constexpr int tilesInRow = 13;
     for (int before = 0; before < letterCount; ++before) {
         const Letter letter{before + 1};
@@ -13,11 +12,12 @@ void addLetterKeyboard(AppScene& scene, Group& parent, Scope& motions, std::opti
                         before < tilesInRow ? 75.F : 185.F};
         LooseLetter::add(scene, parent, motions,
                          {.letter = letter,
-                          .text = letter == capital ? letter.upper() : letter.lower(),
+                          .text = letter == def.capital ? letter.upper() : letter.lower(),
                           .color = palette::steelBlue,
                           .at = place,
                           .grip = {60, 75},
-                          .onDrop = onDrop});
+                          .onDrop = def.onDrop,
+                          .enabled = def.enabled});
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/palette.h"
 
+#include <algorithm>
+
 namespace pellumire {
 
 LooseLetter& LooseLetter::add(AppScene& scene, Group& parent, Scope& motions, LooseLetterDef def) {
@@ -17,22 +19,35 @@ LooseLetter::LooseLetter(AppScene& scene, Group& parent, Scope& motions, LooseLe
 }
 
 bool LooseLetter::touch(const Touch& touch) {
+    if (def_.enabled && !def_.enabled()) return false;
     if (touch.began()) scene_.audio().play(scene_.sfx().alphasound(def_.letter), channel::letterSound);
     if (settled_) return false;
 
     if (touch.began()) {
+        if (!slide_.active()) pickUpSpot_ = node_->position;
         slide_.cancel();
         node_->takeFocus(touch);
         finger_ = touch.finger;
-        pickUpSpot_ = node_->position;
+        fromFinger_ = node_->position - touch.position;
     } else if (node_->hasFocus(touch) && touch.finger == finger_) {
-        node_->position = pickUpSpot_ + touch.position - touch.start;
-        if (touch.over()) def_.onDrop(*this, touch.position);
+        node_->position = touch.position + fromFinger_;
+        if (!touch.over()) return true;
+        stayWithinReach();
+        def_.onDrop(*this, touch.position);
     }
     return true;
 }
 
+/// A letter that is pushed over the edge of the screen could never be fetched back, nor its page finished.
+void LooseLetter::stayWithinReach() const {
+    constexpr float margin = 25;
+    const Rect screen = scene_.app().engine.content().visible();
+    node_->position = {std::clamp(node_->position.x, screen.left + margin, screen.right - margin),
+                       std::clamp(node_->position.y, screen.top + margin, screen.bottom - margin)};
+}
+
 void LooseLetter::slideTo(Vec place, Duration time, Duration delay) {
+    pickUpSpot_ = place;
     slide_ = motions_.animate(node_, {.time = time, .delay = delay, .to = place});
 }
 

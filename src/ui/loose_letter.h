@@ -17,6 +17,8 @@ struct LooseLetterDef {
     Size grip{76, 105};
     /// It is told where the finger lifted. A letter that it does nothing with stays there.
     std::function<void(LooseLetter&, Vec finger)> onDrop;
+    /// Asked at each touch, if given; a letter that is not enabled lets the touch through.
+    std::function<bool()> enabled;
 };
 
 /// A letter that says its sound when it is picked up, and follows the finger that took it.
@@ -30,6 +32,7 @@ public:
     Letter letter() const { return def_.letter; }
     const Ref<Group>& node() const { return node_; }
     Vec home() const { return def_.at; }
+    /// Where it lay when it was taken; if it was caught sliding, where it was going.
     Vec pickUpSpot() const { return pickUpSpot_; }
 
     /// By default after a moment's pause, so that the child sees where it was dropped.
@@ -39,6 +42,7 @@ public:
 
 private:
     bool touch(const Touch& touch);
+    void stayWithinReach() const;
 
     AppScene& scene_;
     Scope& motions_;
@@ -48,6 +52,7 @@ private:
     Handle slide_;
     /// The last finger to take the letter is the one that it follows.
     FingerId finger_ = 0;
+    Vec fromFinger_;
     Vec pickUpSpot_;
     bool settled_ = false;
 };

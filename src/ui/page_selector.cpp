@@ -34,7 +34,10 @@ void PageSelector::open(const BookRecord& book, int level, bool covering) {
     group_->show();
     cover_->visible = covering;
     const auto& pages = book.levels[level].page;
-    for (int page = 1; page <= pages.count(); ++page) addCard(page, level, pages[page].complete != false);
+    for (int page = 1; page <= pages.count(); ++page) {
+        const Flag complete = pages[page].complete;
+        addCard(page, level, complete.absent() ? def_.absentIsDone : complete == true);
+    }
     strip_.scrollTo(scene_.centre().x - 370 - cardSpacing * static_cast<float>(book.currentPage - 1), 800ms);
 }
 

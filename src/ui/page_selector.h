@@ -12,6 +12,8 @@ struct PageSelectorDef {
     float scrollWidth = 0;
     /// How long a chosen card lights up before its page opens.
     Duration highlight = 100ms;
+    /// How a page shows whose flag an older record lacks.
+    bool absentIsDone = true;
 };
 
 /// A strip of cards to jump to any page. A page that is done shows its picture, the others a question mark.

@@ -91,12 +91,13 @@ private:
                                      .forceOrder = settings().booksForceOrder == true,
                                      .supply = layout().supply,
                                      .hintAlpha = layout().hintAlpha,
+                                     .keyboardEnabled = [this] { return !hasEnded(); },
                                      .onBuilt = [this] { wordBuilt(); }});
     }
 
-    void refreshControls(bool barShown) override {
+    void refreshControls() override {
         // Once the book has ended, the eye stays away for the rest of the visit.
-        if (!barShown) letterPictures_.hideEye();
+        if (hasEnded()) letterPictures_.hideEye();
     }
 
     void arrive(Turn) override { isReadAlone() ? readPage() : sayWordSoon(); }

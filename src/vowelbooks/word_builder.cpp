@@ -30,8 +30,9 @@ WordBuilder::WordBuilder(AppScene& scene, Group& parent, Scope& motions, WordBui
     if (usesKeyboard()) {
         const Letter initial = slots_.letterOf(0);
         addLetterKeyboard(scene, *group_, motions_,
-                          slots_.textOf(0) == initial.upper() ? std::optional{initial} : std::nullopt,
-                          [this](LooseLetter& tile, Vec finger) { drop(tile, finger); });
+                          {.capital = slots_.textOf(0) == initial.upper() ? std::optional{initial} : std::nullopt,
+                           .onDrop = [this](LooseLetter& tile, Vec finger) { drop(tile, finger); },
+                           .enabled = def_.keyboardEnabled});
     }
 }
 

@@ -13,6 +13,7 @@ struct WordBuilderDef {
     LetterSupply supply = LetterSupply::none;
     /// How much of the word shows before it is built. Where nothing does, each slot has a mark.
     float hintAlpha = 1;
+    std::function<bool()> keyboardEnabled;
     std::function<void()> onBuilt;
 };
 

@@ -57,6 +57,17 @@ TEST(AbcLevel1, TheTalkToggleIsSavedAndFollowsAReset) {
     EXPECT_TRUE(player.seesPicture("talk.png") && player.hears("reada.mp3"));
 }
 
+TEST(AbcLevel1, TheFirstInstructionDoesNotCutTheTrophysJingleShort) {
+    Player player{{.scene = "bookalphabet", .progress = [](Settings& settings) {
+                       oneLetterShort(settings, 1, 1);
+                       settings.trophies[6].status = false;
+                   }}};
+    doPage(player, 1);
+    ASSERT_TRUE(player.waitForScene("bookmenu"));
+    EXPECT_EQ(player.timesHeard("theend1.mp3"), 1);
+    EXPECT_EQ(player.timesHeard("bookalphabetdragletter.mp3"), 0);
+}
+
 TEST(AbcLevel2, AWrongLetterGlidesBackAndRecordsNothing) {
     Player player{{.scene = "lettermatch"}};
     const auto texts = player.texts();
@@ -139,6 +150,36 @@ TEST(AbcLevel4, ThePairSaysItsSoundAtATapAndOnlyItsNameAtTwo) {
     player.tapPicture("b.png");
     EXPECT_THAT(voicesHeard(player), ElementsAre("b.mp3", "letterb.mp3", "bug.mp3"));
     EXPECT_EQ(pagesDone(player.saved().books[abcBook].levels[4]), 2);
+}
+
+TEST(AbcBook, APageThatTurnsBehindTheSelectorBringsTheArrowsBack) {
+    Player player{{.scene = "lettermatch", .progress = [](Settings& settings) { settings.showBookArrows = true; }}};
+    doPage(player, 2);
+    player.tapPicture("pageselectoricon.png");
+    EXPECT_FALSE(player.seesPicture("arrow1.png"));
+    ASSERT_TRUE(player.waitUntil([&] { return player.saved().books[abcBook].currentPage == 2; }, 4s));
+    EXPECT_TRUE(player.seesPicture("arrow1.png") && player.seesText("Page 1"));
+}
+
+TEST(AbcBook, LeavingAtAnyMomentOfALevelsFinishLosesNothingAndLeavesNothingRunning) {
+    int level = 0;
+    for (const char* scene : {"bookalphabet", "lettermatch", "lettermatchhard"}) {
+        ++level;
+        // Level 3 counts a letter only once it has stopped bouncing.
+        for (Duration stay = 550ms; stay < 9s; stay += 1100ms) {
+            SCOPED_TRACE(testing::Message() << scene << " left after " << toSeconds(stay) << " s");
+            Player player{
+                {.scene = scene, .progress = [&](Settings& settings) { oneLetterShort(settings, level, 1); }}};
+            doPage(player, level);
+            player.wait(stay);
+            player.pressBack();
+            const std::size_t heard = player.heard().size();
+            player.wait(6s);
+            EXPECT_EQ(player.scene(), "bookmenu");
+            EXPECT_EQ(player.heard().size(), heard);
+            EXPECT_EQ(player.saved().booksLevel, level + 1);
+        }
+    }
 }
 
 TEST(AbcBook, AsTheSixthBookLeadsToTheTrophyEvenIfAPageIsTurnedMeanwhile) {

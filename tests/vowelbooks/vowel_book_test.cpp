@@ -116,7 +116,8 @@ TEST(VowelBook, RefusedLettersGoBackAndTheOrderIsExplainedOnce) {
 TEST(VowelBook, EachLetterStaysUnderItsOwnFingerEvenIfCaughtOnItsWayHome) {
     BookO player{3, 1};
     const Vec d = looseLetter(player, "d");
-    player.drag(looseLetter(player, "z"), wordSlot(player, 0));
+    const Vec z = looseLetter(player, "z");
+    player.drag(z, wordSlot(player, 0));
     player.press(wordSlot(player, 0), 1);
     player.press(d + Vec{10, 10}, 2);
     player.move({100, 400}, 1);
@@ -124,6 +125,30 @@ TEST(VowelBook, EachLetterStaysUnderItsOwnFingerEvenIfCaughtOnItsWayHome) {
     player.wait(1s);
     EXPECT_EQ(looseLetter(player, "z"), (Vec{100, 400}));
     EXPECT_EQ(looseLetter(player, "d"), (Vec{300, 400}));
+
+    player.release(wordSlot(player, 1), 1);
+    player.wait(1s);
+    EXPECT_EQ(looseLetter(player, "z"), z);
+}
+
+TEST(VowelBook, ALetterPushedOffTheScreenCanStillBeFetched) {
+    BookO player{1, 1};
+    player.drag(looseLetter(player, "d"), {1200, -200});
+    doPage(player, 1);
+    EXPECT_EQ(pagesDone(player.book().levels[1]), 1);
+}
+
+TEST(VowelBook, TheKeyboardRestsWhileTheEndCardIsDown) {
+    BookO player{3, 16};
+    doPage(player, 3);
+    ASSERT_TRUE(player.waitForEndCard());
+    const Vec a = looseLetter(player, "a");
+    player.drag(a, {100, 400});
+    EXPECT_EQ(looseLetter(player, "a"), a);
+    player.tap(player.centre() + Vec{-150, -50});
+    player.wait(200ms);
+    doPage(player, 3);
+    EXPECT_EQ(pagesDone(player.book().levels[3]), 2);
 }
 
 TEST(VowelBook, ATurnCutsTheStoryWithoutTurningTwiceAndOnlyQuickLongSwipesTurn) {
