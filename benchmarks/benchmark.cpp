@@ -171,7 +171,9 @@ double playScene(Afternoon& app, const Visit& visit, State& state) {
 double visitEveryScene(Afternoon& app, State& state) {
     double slowest = 0;
     for (const Visit& visit : everyScene()) {
-        slowest = std::max(slowest, app.open(visit));
+        const double opening = app.open(visit);
+        if (opening > slowest) state.SetLabel(visit.scene);
+        slowest = std::max(slowest, opening);
         app.run(300ms);
     }
     state.counters["MB"] = megabytes("VmRSS:");

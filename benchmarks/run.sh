@@ -8,7 +8,7 @@ build release pellumire_benchmark game_data
 
 documents=$(mktemp -d)
 trap 'rm -rf "$documents"' EXIT
-# OpenAL's null driver mixes on a thread of its own, as a sound card's would. The launch time is taken out here,
-# so that it includes loading the program's libraries.
-LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" \
+# Vsync is off, or every frame would seem to take a sixtieth of a second. OpenAL's null driver mixes on a thread
+# of its own, as a sound card's would. The launch time is taken out here, so that it includes loading the libraries.
+LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null SDL_RENDER_VSYNC=0 xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" \
     bash -c 'exec build/release/pellumire_benchmark "$1" "$EPOCHREALTIME" >/dev/null' - "$documents"

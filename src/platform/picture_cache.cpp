@@ -1,5 +1,7 @@
 #include "platform/picture_cache.h"
 
+#include "platform/heap.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -9,8 +11,11 @@
 namespace pellumire {
 namespace {
 
-constexpr std::size_t budget = 40'000'000;
+constexpr std::size_t budget = 32'000'000;
+constexpr std::size_t workersNow = 6;
 constexpr std::size_t workersAhead = 2;
+// Memory goes back to the system once decoding has rested for a few frames.
+constexpr int quietCalls = 5;
 // Nothing in the app is drawn much under an eighth of its size.
 constexpr std::size_t mostHalvings = 3;
 
@@ -44,8 +49,10 @@ PictureCache::Decoded PictureCache::decode(const Asset& file, Size cellSize, flo
             pixels = pixels.halved();
             decoded.width /= 2;
         }
-        for (std::size_t level = skipped; level <= mostHalvings; ++level) {
-            Pixels half = level < mostHalvings ? pixels.halved() : Pixels{};
+        // An opaque picture is a background, which stays at the size that it is first shown at.
+        const std::size_t last = pixels.opaque ? skipped : mostHalvings;
+        for (std::size_t level = skipped; level <= last; ++level) {
+            Pixels half = level < last ? pixels.halved() : Pixels{};
             decoded.bytes += halvings.emplace_back(std::exchange(pixels, std::move(half))).bytes();
         }
     }
@@ -73,33 +80,42 @@ void PictureCache::prepare(const std::vector<const DrawnPicture*>& shown,
                            const std::vector<const DrawnPicture*>& upcoming, float pixelsPerUnit) {
     ++frame_;
     pixelsPerUnit_ = pixelsPerUnit;
-    for (const DrawnPicture* picture : shown) request(*picture);
-    for (const DrawnPicture* picture : shown) startJob(entries_[picture->file->path]);
-    for (const DrawnPicture* picture : shown) {
-        Entry& entry = entries_[picture->file->path];
-        // A job that was started ahead may have been for a smaller size.
-        while (!entry.sharpEnough()) {
-            startJob(entry);
-            finishJob(picture->file->path, entry);
+    const auto stillToDecode = [this](const std::vector<const DrawnPicture*>& pictures) {
+        std::vector<std::string> paths;
+        for (const DrawnPicture* picture : pictures) {
+            if (!request(*picture).sharpEnough()) paths.push_back(picture->file->path);
         }
-    }
-
-    ahead_.clear();
-    for (const DrawnPicture* picture : upcoming) {
-        if (!request(*picture).sharpEnough()) ahead_.push_back(picture->file->path);
-    }
+        return paths;
+    };
+    const auto needed = stillToDecode(shown);
+    ahead_ = stillToDecode(upcoming);
     std::ranges::reverse(ahead_);
-    evict();
+    if (!needed.empty()) decodeNow(needed);
+}
+
+void PictureCache::decodeNow(const std::vector<std::string>& paths) {
+    // Room is made first, since decoding takes twice the memory of its result.
+    evictDownTo(budget / 3);
+    for (std::size_t started = 0, finished = 0; finished < paths.size(); ++finished) {
+        for (; started < std::min(finished + workersNow, paths.size()); ++started) startJob(entries_[paths[started]]);
+        // A job that was started ahead may have been for a smaller size.
+        for (Entry& entry = entries_[paths[finished]]; !entry.sharpEnough(); finishJob(paths[finished], entry))
+            startJob(entry);
+    }
+    evictDownTo(budget);
 }
 
 void PictureCache::workAhead() {
-    if (ahead_.empty() && working_.empty()) return;
+    if (ahead_.empty() && working_.empty()) {
+        if (callsUntilTidying_ > 0 && --callsUntilTidying_ == 0) giveBackFreeMemory();
+        return;
+    }
     std::erase_if(working_, [this](const std::string& path) {
         Entry& entry = entries_[path];
         if (entry.job.valid() && hasFinished(entry.job)) finishJob(path, entry);
         return !entry.job.valid();
     });
-    evict();
+    evictDownTo(budget);
     // What is left over the budget is all in this scene, so the rest must wait until it shows.
     if (bytes_ > budget) ahead_.clear();
     for (; !ahead_.empty() && working_.size() < workersAhead; ahead_.pop_back()) {
@@ -119,14 +135,15 @@ void PictureCache::startJob(Entry& entry) {
 void PictureCache::finishJob(const std::string& path, Entry& entry) {
     if (entry.decoded) bytes_ -= entry.decoded->bytes;
     entry.decoded = entry.job.get();
+    callsUntilTidying_ = quietCalls;
     bytes_ += entry.decoded->bytes;
     // A missing file has been named already.
     const auto file = entry.file.lock();
     if (entry.decoded->cells.empty() && file && !file->bytes.empty()) host_.warn(path + " is damaged");
 }
 
-void PictureCache::evict() {
-    while (bytes_ > budget) {
+void PictureCache::evictDownTo(std::size_t limit) {
+    while (bytes_ > limit) {
         Entry* oldest = nullptr;
         for (auto& [path, entry] : entries_) {
             const bool frees = entry.frame != frame_ && entry.decoded && entry.decoded->bytes > 0;

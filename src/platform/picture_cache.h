@@ -51,9 +51,11 @@ private:
     static Decoded decode(const Asset& file, Size cellSize, float neededWidth);
     float widthOnScreen(const DrawnPicture& picture) const;
     Entry& request(const DrawnPicture& picture);
+    void decodeNow(const std::vector<std::string>& paths);
     static void startJob(Entry& entry);
     void finishJob(const std::string& path, Entry& entry);
-    void evict();
+    /// Spares what the latest frame holds.
+    void evictDownTo(std::size_t limit);
 
     Host& host_;
     std::map<std::string, Entry> entries_;
@@ -63,6 +65,7 @@ private:
     std::int64_t frame_ = 0;
     float pixelsPerUnit_ = 1;
     std::size_t bytes_ = 0;
+    int callsUntilTidying_ = 0;
 };
 
 } // namespace pellumire
