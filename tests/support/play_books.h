@@ -18,7 +18,7 @@ void doPage(Player& player, int level);
 void readBook(Player& player, const std::string& cover, int level);
 
 inline constexpr const char* abcCover = "bookabcicon.png";
-inline constexpr std::array vowelCovers{"bookaicon.png", "bookeicon.png", "bookiicon.png", "bookoicon.png",
-                                        "bookuicon.png"};
+inline constexpr std::array bookCovers{abcCover,        "bookaicon.png", "bookeicon.png",
+                                       "bookiicon.png", "bookoicon.png", "bookuicon.png"};
 
 } // namespace pellumire
