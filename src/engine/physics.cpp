@@ -129,8 +129,9 @@ void PhysicsWorld::step() {
 
     for (const auto& [phase, first, second] : std::exchange(simulation_->reports, {})) {
         // Any handler may remove a body or leave the scene, which ends the news for those after it.
-        const auto tell = [this](std::function<void(const Contact&)> handler, const Contact& contact) {
-            if (handler && contact.self && contact.other && scope_.isOpen()) handler(contact);
+        const auto tell = [this](const std::function<void(const Contact&)>& handler, const Contact& contact) {
+            // It runs as a copy, since removing a body lets go of its handler.
+            if (handler && contact.self && contact.other && scope_.isOpen()) std::function{handler}(contact);
         };
         tell(first->contactHandler, {phase, Body{first}, Body{second}});
         tell(second->contactHandler, {phase, Body{second}, Body{first}});

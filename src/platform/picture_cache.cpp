@@ -19,6 +19,13 @@ constexpr int quietCalls = 5;
 // Nothing in the app is drawn much under an eighth of its size.
 constexpr std::size_t mostHalvings = 3;
 
+/// How often a picture can be halved and still be no narrower than it is drawn.
+std::size_t halvingsFor(float fullWidth, float drawnWidth) {
+    std::size_t halvings = 0;
+    for (; halvings < mostHalvings && fullWidth > 0 && fullWidth / 2 >= drawnWidth; fullWidth /= 2) ++halvings;
+    return halvings;
+}
+
 bool hasFinished(const auto& job) {
     return job.wait_for(0s) == std::future_status::ready;
 }
@@ -33,27 +40,24 @@ PictureCache::PictureCache(Host& host) : host_(host) {
 // Destroying a job waits for its worker.
 PictureCache::~PictureCache() = default;
 
-bool PictureCache::Entry::sharpEnough() const {
-    return decoded && decoded->width >= std::min(neededWidth, decoded->fullWidth);
+bool PictureCache::Entry::isReady() const {
+    if (!decoded) return false;
+    const auto levelFor = [this](float width) { return halvingsFor(decoded->fullWidth, width); };
+    return decoded->finest <= levelFor(needed.widest) && decoded->coarsest >= levelFor(needed.narrowest);
 }
 
-PictureCache::Decoded PictureCache::decode(const Asset& file, Size cellSize, float neededWidth) {
+PictureCache::Decoded PictureCache::decode(const Asset& file, Size cellSize, Widths needed) {
     Decoded decoded;
     for (Pixels& pixels : decodeCells(file, cellSize)) {
         Halvings& halvings = decoded.cells.emplace_back();
         if (pixels.rgba.empty()) continue;
         decoded.fullWidth = std::round(static_cast<float>(pixels.width) / pixels.place.size().width);
-        decoded.width = decoded.fullWidth;
-        std::size_t skipped = 0;
-        for (; skipped < mostHalvings && decoded.width / 2 >= neededWidth; ++skipped) {
-            pixels = pixels.halved();
-            decoded.width /= 2;
-        }
-        // An opaque picture is a background, which stays at the size that it is first shown at.
-        const std::size_t last = pixels.opaque ? skipped : mostHalvings;
-        for (std::size_t level = skipped; level <= last; ++level) {
-            Pixels half = level < last ? pixels.halved() : Pixels{};
-            decoded.bytes += halvings.emplace_back(std::exchange(pixels, std::move(half))).bytes();
+        decoded.finest = halvingsFor(decoded.fullWidth, needed.widest);
+        decoded.coarsest = halvingsFor(decoded.fullWidth, needed.narrowest);
+        for (std::size_t level = 0; level <= decoded.coarsest; ++level) {
+            Pixels half = level < decoded.coarsest ? pixels.halved() : Pixels{};
+            if (level >= decoded.finest) decoded.bytes += halvings.emplace_back(std::move(pixels)).bytes();
+            pixels = std::move(half);
         }
     }
     return decoded;
@@ -65,14 +69,12 @@ float PictureCache::widthOnScreen(const DrawnPicture& picture) const {
 
 PictureCache::Entry& PictureCache::request(const DrawnPicture& picture) {
     Entry& entry = entries_[picture.file->path];
-    if (entry.frame != frame_) {
-        entry.frame = frame_;
-        entry.neededWidth = 0;
-    }
+    const float width = widthOnScreen(picture);
+    if (std::exchange(entry.frame, frame_) != frame_) entry.needed = {width, width};
+    entry.needed = {std::min(entry.needed.narrowest, width), std::max(entry.needed.widest, width)};
     if (entry.cellSize != picture.cellSize && entry.decoded) bytes_ -= std::exchange(entry.decoded, {})->bytes;
     entry.file = picture.file;
     entry.cellSize = picture.cellSize;
-    entry.neededWidth = std::max(entry.neededWidth, widthOnScreen(picture));
     return entry;
 }
 
@@ -83,13 +85,16 @@ void PictureCache::prepare(const std::vector<const DrawnPicture*>& shown,
     const auto stillToDecode = [this](const std::vector<const DrawnPicture*>& pictures) {
         std::vector<std::string> paths;
         for (const DrawnPicture* picture : pictures) {
-            if (!request(*picture).sharpEnough()) paths.push_back(picture->file->path);
+            if (!request(*picture).isReady()) paths.push_back(picture->file->path);
         }
         return paths;
     };
-    const auto needed = stillToDecode(shown);
+    auto needed = stillToDecode(shown);
     ahead_ = stillToDecode(upcoming);
     std::ranges::reverse(ahead_);
+    // Sprite sheets take the longest, so they start first.
+    std::ranges::stable_partition(needed,
+                                  [this](const std::string& path) { return entries_[path].cellSize.width > 0; });
     if (!needed.empty()) decodeNow(needed);
 }
 
@@ -98,8 +103,8 @@ void PictureCache::decodeNow(const std::vector<std::string>& paths) {
     evictDownTo(budget / 3);
     for (std::size_t started = 0, finished = 0; finished < paths.size(); ++finished) {
         for (; started < std::min(finished + workersNow, paths.size()); ++started) startJob(entries_[paths[started]]);
-        // A job that was started ahead may have been for a smaller size.
-        for (Entry& entry = entries_[paths[finished]]; !entry.sharpEnough(); finishJob(paths[finished], entry))
+        // A job that was started ahead may have been for another size.
+        for (Entry& entry = entries_[paths[finished]]; !entry.isReady(); finishJob(paths[finished], entry))
             startJob(entry);
     }
     evictDownTo(budget);
@@ -126,9 +131,9 @@ void PictureCache::workAhead() {
 
 void PictureCache::startJob(Entry& entry) {
     const auto file = entry.file.lock();
-    if (!file || entry.job.valid() || entry.sharpEnough()) return;
-    entry.job = std::async(std::launch::async, [file, cellSize = entry.cellSize, width = entry.neededWidth] {
-        return decode(*file, cellSize, width);
+    if (!file || entry.job.valid() || entry.isReady()) return;
+    entry.job = std::async(std::launch::async, [file, cellSize = entry.cellSize, needed = entry.needed] {
+        return decode(*file, cellSize, needed);
     });
 }
 
@@ -159,12 +164,8 @@ Texture* PictureCache::textureFor(const DrawnPicture& picture) {
     const auto cell = static_cast<std::size_t>(picture.cell);
     if (!decoded || cell >= decoded->cells.size() || decoded->cells[cell].empty()) return nullptr;
 
-    Halvings& halvings = decoded->cells[cell];
-    std::size_t level = 0;
-    for (float width = decoded->width / 2; level + 1 < halvings.size() && width >= widthOnScreen(picture); ++level) {
-        width /= 2;
-    }
-    return &halvings[level];
+    const std::size_t level = halvingsFor(decoded->fullWidth, widthOnScreen(picture));
+    return &decoded->cells[cell][std::clamp(level, decoded->finest, decoded->coarsest) - decoded->finest];
 }
 
 } // namespace pellumire

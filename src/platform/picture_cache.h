@@ -8,7 +8,7 @@
 
 namespace pellumire {
 
-/// Decoded pictures, within a budget. Each is kept no finer than it has been needed, and the ones that are
+/// Decoded pictures, within a budget. Each is kept only at the sizes that it is needed at, and the ones that are
 /// about to show are decoded ahead on worker threads.
 class PictureCache {
 public:
@@ -29,10 +29,17 @@ private:
     /// A cell's textures, each half the size of the one before.
     using Halvings = std::vector<Texture>;
 
+    /// On screen, in pixels: one frame may show a picture at several sizes.
+    struct Widths {
+        float narrowest = 0;
+        float widest = 0;
+    };
     struct Decoded {
-        /// The size of the finest textures, and of the file's own cells.
-        float width = 0;
+        /// Of a cell in the file.
         float fullWidth = 0;
+        /// How often the first and the last of a cell's textures have been halved.
+        std::size_t finest = 0;
+        std::size_t coarsest = 0;
         std::vector<Halvings> cells;
         std::size_t bytes = 0;
     };
@@ -43,12 +50,12 @@ private:
         std::int64_t frame = 0;
         std::weak_ptr<const Asset> file;
         Size cellSize;
-        float neededWidth = 0;
+        Widths needed;
 
-        bool sharpEnough() const;
+        bool isReady() const;
     };
 
-    static Decoded decode(const Asset& file, Size cellSize, float neededWidth);
+    static Decoded decode(const Asset& file, Size cellSize, Widths needed);
     float widthOnScreen(const DrawnPicture& picture) const;
     Entry& request(const DrawnPicture& picture);
     void decodeNow(const std::vector<std::string>& paths);

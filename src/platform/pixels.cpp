@@ -5,25 +5,38 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace pellumire {
 namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
-constexpr std::ptrdiff_t bytesPerPixel = 4;
-constexpr std::ptrdiff_t alphaByte = 3;
 // Clear pixels left around the piece, so that its edge stays soft when it is filtered and halved.
 constexpr int margin = 4;
 
-const std::uint8_t* pixelAt(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch + x * bytesPerPixel;
+const Pixel* rowOf(const SDL_Surface& surface, int y) {
+    return static_cast<const Pixel*>(surface.pixels) +
+           std::ptrdiff_t{y} * surface.pitch / std::ptrdiff_t{sizeof(Pixel)};
+}
+
+/// Sums two channels at a time, in the halves of a word.
+Pixel meanOf(const std::array<Pixel, 4>& four) {
+    constexpr std::uint32_t everyOtherByte = 0x00ff00ff;
+    std::uint32_t even = 0x00020002;
+    std::uint32_t odd = even;
+    for (const auto word : std::bit_cast<std::array<std::uint32_t, 4>>(four)) {
+        even += word & everyOtherByte;
+        odd += word >> 8 & everyOtherByte;
+    }
+    return std::bit_cast<Pixel>((even >> 2 & everyOtherByte) | (odd >> 2 & everyOtherByte) << 8);
 }
 
 SDL_Rect paintedPartOf(const SDL_Surface& surface, const SDL_Rect& area) {
     SDL_Rect painted{};
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const auto isClear = [&](int x) { return pixelAt(surface, x, y)[alphaByte] == 0; };
+        const auto isClear = [row = rowOf(surface, y)](int x) { return row[x].alpha == 0; };
         int first = area.x;
         int last = area.x + area.w - 1;
         while (first <= last && isClear(first)) ++first;
@@ -50,33 +63,31 @@ Pixels Pixels::cut(const SDL_Surface& surface, int left, int top, int width, int
                             fraction(painted.x + painted.w - left, width),
                             fraction(painted.y + painted.h - top, height)},
                   .opaque = true};
-    pixels.rgba.reserve(static_cast<std::size_t>(painted.w * bytesPerPixel * painted.h));
+    pixels.rgba.reserve(static_cast<std::size_t>(painted.w) * static_cast<std::size_t>(painted.h));
     for (int y = painted.y; y < painted.y + painted.h; ++y) {
-        const std::uint8_t* row = pixelAt(surface, painted.x, y);
-        pixels.rgba.insert(pixels.rgba.end(), row, row + painted.w * bytesPerPixel);
+        const Pixel* row = rowOf(surface, y) + painted.x;
+        pixels.rgba.insert(pixels.rgba.end(), row, row + painted.w);
     }
-    for (auto pixel = pixels.rgba.begin(); pixel != pixels.rgba.end(); pixel += bytesPerPixel) {
-        const int alpha = pixel[alphaByte];
-        if (alpha == 255) continue;
+    for (Pixel& pixel : pixels.rgba) {
+        if (pixel.alpha == 255) continue;
         pixels.opaque = false;
-        for (int i = 0; i < alphaByte; ++i) pixel[i] = static_cast<std::uint8_t>((pixel[i] * alpha + 127) / 255);
+        const auto faded = [&](int value) { return static_cast<std::uint8_t>((value * pixel.alpha + 127) / 255); };
+        pixel =
+            pixel.alpha == 0 ? Pixel{} : Pixel{faded(pixel.red), faded(pixel.green), faded(pixel.blue), pixel.alpha};
     }
     return pixels;
 }
 
 Pixels Pixels::halved() const {
     Pixels half{.width = (width + 1) / 2, .height = (height + 1) / 2, .place = place, .opaque = opaque};
-    half.rgba.resize(static_cast<std::size_t>(half.width * bytesPerPixel * half.height));
-    auto out = half.rgba.begin();
+    half.rgba.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
+    Pixel* out = half.rgba.data();
     for (int y = 0; y < height; y += 2) {
-        const std::uint8_t* upper = rgba.data() + y * bytesPerPixel * width;
-        const std::uint8_t* lower = rgba.data() + std::min(y + 1, height - 1) * bytesPerPixel * width;
+        const Pixel* upper = rgba.data() + std::ptrdiff_t{y} * width;
+        const Pixel* lower = y + 1 < height ? upper + width : upper;
         for (int x = 0; x < width; x += 2) {
-            const auto a = x * bytesPerPixel;
-            const auto b = std::min(x + 1, width - 1) * bytesPerPixel;
-            for (int i = 0; i < bytesPerPixel; ++i) {
-                *out++ = static_cast<std::uint8_t>((upper[a + i] + upper[b + i] + lower[a + i] + lower[b + i] + 2) / 4);
-            }
+            const int next = std::min(x + 1, width - 1);
+            *out++ = meanOf({upper[x], upper[next], lower[x], lower[next]});
         }
     }
     return half;

@@ -10,11 +10,18 @@ struct SDL_Surface;
 
 namespace pellumire {
 
-/// A piece of a picture as premultiplied RGBA bytes, without the clear border around it.
+struct Pixel {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+    std::uint8_t alpha;
+};
+
+/// A piece of a picture with its alpha premultiplied, without the clear border around it.
 struct Pixels {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    std::vector<Pixel> rgba;
     /// Where the piece lies in the whole, which runs from 0 to 1.
     Rect place;
     bool opaque = false;
