@@ -12,7 +12,6 @@ namespace pellumire {
 namespace {
 
 constexpr std::size_t budget = 32'000'000;
-constexpr std::size_t workersNow = 6;
 constexpr std::size_t workersAhead = 2;
 // Memory goes back to the system once decoding has rested for a few frames.
 constexpr int quietCalls = 5;
@@ -92,29 +91,17 @@ void PictureCache::prepare(const std::vector<const DrawnPicture*>& shown,
     auto needed = stillToDecode(shown);
     ahead_ = stillToDecode(upcoming);
     std::ranges::reverse(ahead_);
+    if (needed.empty()) return;
+
+    // Room is made first, since decoding takes twice the memory of its result.
+    evictDownTo(budget / 8);
     // Sprite sheets take the longest, so they start first.
     std::ranges::stable_partition(needed,
                                   [this](const std::string& path) { return entries_[path].cellSize.width > 0; });
-    if (!needed.empty()) decodeNow(needed);
-}
-
-void PictureCache::decodeNow(const std::vector<std::string>& paths) {
-    // Room is made first, since decoding takes twice the memory of its result.
-    evictDownTo(budget / 3);
-    for (std::size_t started = 0, finished = 0; finished < paths.size(); ++finished) {
-        for (; started < std::min(finished + workersNow, paths.size()); ++started) startJob(entries_[paths[started]]);
-        // A job that was started ahead may have been for another size.
-        for (Entry& entry = entries_[paths[finished]]; !entry.isReady(); finishJob(paths[finished], entry))
-            startJob(entry);
-    }
-    evictDownTo(budget);
+    for (const std::string& path : needed) startJob(entries_[path]);
 }
 
 void PictureCache::workAhead() {
-    if (ahead_.empty() && working_.empty()) {
-        if (callsUntilTidying_ > 0 && --callsUntilTidying_ == 0) giveBackFreeMemory();
-        return;
-    }
     std::erase_if(working_, [this](const std::string& path) {
         Entry& entry = entries_[path];
         if (entry.job.valid() && hasFinished(entry.job)) finishJob(path, entry);
@@ -127,6 +114,7 @@ void PictureCache::workAhead() {
         startJob(entries_[ahead_.back()]);
         working_.push_back(ahead_.back());
     }
+    if (working_.empty() && callsUntilTidying_ > 0 && --callsUntilTidying_ == 0) giveBackFreeMemory();
 }
 
 void PictureCache::startJob(Entry& entry) {
@@ -160,9 +148,13 @@ void PictureCache::evictDownTo(std::size_t limit) {
 }
 
 Texture* PictureCache::textureFor(const DrawnPicture& picture) {
-    auto& decoded = entries_[picture.file->path].decoded;
+    Entry& entry = entries_[picture.file->path];
+    // A job that was started ahead may have been for another size.
+    for (; !entry.isReady(); finishJob(picture.file->path, entry)) startJob(entry);
+
+    auto& decoded = entry.decoded;
     const auto cell = static_cast<std::size_t>(picture.cell);
-    if (!decoded || cell >= decoded->cells.size() || decoded->cells[cell].empty()) return nullptr;
+    if (cell >= decoded->cells.size() || decoded->cells[cell].empty()) return nullptr;
 
     const std::size_t level = halvingsFor(decoded->fullWidth, widthOnScreen(picture));
     return &decoded->cells[cell][std::clamp(level, decoded->finest, decoded->coarsest) - decoded->finest];

@@ -17,10 +17,10 @@ public:
     PictureCache& operator=(const PictureCache&) = delete;
     ~PictureCache();
 
-    /// Has all of a frame's pictures on screen decoded, side by side, and makes room for them.
+    /// Starts decoding a frame's pictures on screen, side by side, and makes room for them.
     void prepare(const std::vector<const DrawnPicture*>& shown, const std::vector<const DrawnPicture*>& upcoming,
                  float pixelsPerUnit);
-    /// Of a prepared picture; null when its file is missing or damaged.
+    /// Waits for a prepared picture. Null when its file is missing or damaged.
     Texture* textureFor(const DrawnPicture& picture);
     /// Takes in what the workers have finished, and gives them the next of the upcoming pictures.
     void workAhead();
@@ -58,7 +58,6 @@ private:
     static Decoded decode(const Asset& file, Size cellSize, Widths needed);
     float widthOnScreen(const DrawnPicture& picture) const;
     Entry& request(const DrawnPicture& picture);
-    void decodeNow(const std::vector<std::string>& paths);
     static void startJob(Entry& entry);
     void finishJob(const std::string& path, Entry& entry);
     /// Spares what the latest frame holds.
