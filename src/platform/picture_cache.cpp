@@ -121,7 +121,10 @@ void PictureCache::startJob(Entry& entry) {
     const auto file = entry.file.lock();
     if (!file || entry.job.valid() || entry.isReady()) return;
     entry.job = std::async(std::launch::async, [file, cellSize = entry.cellSize, needed = entry.needed] {
-        return decode(*file, cellSize, needed);
+        Decoded decoded = decode(*file, cellSize, needed);
+        // SDL keeps an error message for each thread, and frees it only for threads of its own.
+        SDL_TLSCleanup();
+        return decoded;
     });
 }
 

@@ -26,13 +26,13 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The graphics driver is the first to start threads.
     shareOneHeap();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display");
 
     // Finding no display, SDL falls back to an invisible one without a word.
     const std::string driver = SDL_GetCurrentVideoDriver();
     const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if ((driver == "offscreen" || driver == "dummy") && (chosen == nullptr || driver != chosen)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
         throw std::runtime_error("there is no display to open a window on");
     }
 }

@@ -32,7 +32,7 @@ private:
         explicit Video(bool offscreen);
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
-        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+        ~Video() { SDL_Quit(); }
     };
 
     Video video_;
