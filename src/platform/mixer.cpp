@@ -6,6 +6,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <stdexcept>
@@ -15,6 +17,18 @@ namespace {
 
 // A file up to this size decodes in a few milliseconds, and is kept decoded; a larger one is streamed.
 constexpr std::size_t largestWholeSound = 48'000;
+
+/// Where there are none, the sound libraries fill standard error with their search; the mixer says it in one line.
+ALCdevice* openSpeakers() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
 
 std::vector<short> decodeWhole(Decoder& decoder) {
     std::vector<short> samples;
@@ -36,7 +50,7 @@ bool Mixer::open(Output output) {
     constexpr std::array<ALCint, 7> loopbackFormat{
         ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, loopbackRate, 0};
     output_ = output;
-    device_ = output == Output::speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+    device_ = output == Output::speakers ? openSpeakers() : alcLoopbackOpenDeviceSOFT(nullptr);
     if (device_ == nullptr) return false;
     context_ = alcCreateContext(device_, output == Output::loopback ? loopbackFormat.data() : nullptr);
     if (context_ == nullptr) alcCloseDevice(device_);
