@@ -22,7 +22,7 @@ public:
         app.setDebugMode();
         addBackground(*this, skyPicture);
         title_ = view().addGroup();
-        title_->addText("Burstaroo!", {.size = 90, .at = centre() + Vec{-35, -200}});
+        title_->addText("Burstaroo!", {.size = 90, .at = centre() + Vec{-35, -200}, .color = palette::steelBlue});
         title_->addImage("assets/images/balloon_red.png",
                          {.size = {341, 443}, .at = centre() + Vec{250, -200}, .scale = 0.5F});
         const Button back =
