@@ -23,7 +23,11 @@ public:
         game_.log(game_.scenes().previous());
     }
 
-    void start() override { nextTurn(); }
+    void start() override {
+        // The balloons gather under the ceiling, just where the capital stands.
+        game_.field().keepInSight(target_->position);
+        nextTurn();
+    }
 
     void judge(const Pop& pop) override {
         game_.log("balloon " + pop.letter.lower());

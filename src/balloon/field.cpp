@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pellumire::balloon {
 namespace {
@@ -121,6 +122,17 @@ void Field::rollBonus(const Pop& pop) {
                         {{.name = "heartsfloat", .count = 4, .time = 450ms, .loops = 1}}, above)
             ->play();
     }
+}
+
+void Field::keepInSight(Vec place) {
+    constexpr float seeThrough = 0.55F;
+    constexpr float fadeDistance = 60;
+    motion_.onFrame([this, place] {
+        for (const Balloon& balloon : balloons_) {
+            const float gap = length(balloon.group->position - place) - radius;
+            balloon.sprite->alpha = std::lerp(seeThrough, 1.F, std::clamp(gap / fadeDistance, 0.F, 1.F));
+        }
+    });
 }
 
 void Field::startCleanupCheck() {

@@ -29,6 +29,8 @@ public:
     /// Now and then, leaves a bug or some hearts above a popped balloon.
     void rollBonus(const Pop& pop);
 
+    /// From now on, a balloon turns see-through as it comes over this place. Its letter does not.
+    void keepInSight(Vec place);
     /// From now on, balloons that have flown away are discarded.
     void startCleanupCheck();
     /// Popped or not.

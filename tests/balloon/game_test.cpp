@@ -204,7 +204,8 @@ TEST(BalloonGame, TheCaseMatchSoundsWaitOutAPauseWheneverItComes) {
     EXPECT_EQ(timesHeardFrom(player, "winner/short/"), cheers);
 }
 
-TEST(BalloonGame, TheCaseMatchBalloonsStayWithinReachOfAChildWhoTakesHerTime) {
+TEST(BalloonGame, AChildWhoTakesHerTimeCanStillReachTheBalloonsAndSeeTheCapital) {
+    int overCapital = 0;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         PlayerSetup setup = everythingOpen();
         setup.seed = seed;
@@ -217,7 +218,15 @@ TEST(BalloonGame, TheCaseMatchBalloonsStayWithinReachOfAChildWhoTakesHerTime) {
         ASSERT_EQ(after.size(), 5U);
         for (std::size_t index = 0; index < after.size(); ++index)
             EXPECT_LT(length(after[index].at - before.at(index).at), 40) << seed;
+
+        for (const Sight& picture : player.pictures()) {
+            const float distance = length(picture.centre() - Vec{player.centre().x, 125});
+            if (!picture.name.ends_with("sprite.png") || (distance > 100 && distance < 200)) continue;
+            EXPECT_EQ(picture.color.alpha < 0.6F, distance <= 100) << seed;
+            overCapital += distance <= 100 ? 1 : 0;
+        }
     }
+    EXPECT_GT(overCapital, 0);
 }
 
 TEST(BalloonGame, TenMinutesLeaveNothingBehindEvenUnderARoofOfBugs) {
