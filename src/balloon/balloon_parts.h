@@ -32,10 +32,4 @@ inline void addBound(PhysicsWorld& world, Group& parent, const Bound& bound) {
               {.type = BodyType::fixed, .box = bound.size, .friction = bound.friction, .bounce = bound.bounce});
 }
 
-/// A floor that gives back more than it takes would otherwise speed a balloon up until no child could catch it.
-inline void limitSpeed(const Body& body, float limit) {
-    const float speed = length(body.velocity());
-    if (speed > limit) body.setVelocity(body.velocity() * (limit / speed));
-}
-
 } // namespace pellumire::balloon

@@ -5,6 +5,7 @@
 #include "ui/background.h"
 #include "ui/hide_rule.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 
@@ -31,9 +32,12 @@ constexpr std::array<ArchPlace, 7> arch{{
     {"!", {450, 0}, 0.5F, -1},
 }};
 constexpr std::size_t lastBalloon = arch.size() - 1;
+/// With the outer balloons' bellies.
+constexpr float archWidth = 1120;
 constexpr float bodyRadius = 10;
 constexpr float slotWidth = 14;
-/// A little over the speed of a fall from the ceiling to the floor.
+/// A little over the speed of a fall from the ceiling. The floor gives back more than it takes, and would otherwise
+/// speed a balloon up until no child could catch it.
 constexpr float topSpeed = 300;
 
 /// Seven balloons that spell "Winner!", each with a sound inside.
@@ -41,7 +45,11 @@ class Winner final : public AppScene {
 public:
     Winner(App& app, int level) : AppScene(app), reward_(rewardFor(level)) {
         addBackground(*this, skyPicture);
-        arch_ = view().addGroup();
+        // A narrow screen would cut the outer balloons in two, so there the whole show is drawn a little smaller.
+        const float fit = std::min(1.F, app.engine.content().visible().size().width / archWidth);
+        const auto stage = view().addGroup({.at = centre() * (1 - fit)});
+        stage->setScale(fit);
+        arch_ = stage->addGroup();
         for (std::size_t index = 0; index < arch.size(); ++index) addBalloon(index);
         if (reward_.motion != ArchMotion::bob) addBounds();
     }
@@ -101,11 +109,8 @@ private:
         world_.setGravity({0, 2.25F});
         world_.start();
         visit().onFrame([this] {
-            for (const Body& body : bodies_) {
-                // Bodies that jostle must not carry their balloons off the side of the screen.
-                body.setVelocity({0, body.velocity().y});
-                limitSpeed(body, topSpeed);
-            }
+            // Bodies that jostle must not carry their balloons off the side of the screen.
+            for (const Body& body : bodies_) body.setVelocity({0, std::clamp(body.velocity().y, -topSpeed, topSpeed)});
         });
     }
 
@@ -137,8 +142,8 @@ private:
     void freeRobot() {
         robot_->show();
         visit().after(500ms, [this] {
-            robot_->position = robot_->bounds().centre();
-            view().insert(robot_);
+            robot_->position = bodies_[lastBalloon].node()->position;
+            arch_->insert(robot_);
             robot_->rotation = -90;
             visit().animate(robot_, {.time = 1000ms, .x = -400});
         });

@@ -62,6 +62,9 @@ TEST(BalloonReward, BalloonsKeepTheirLettersAndStayCatchableUntilTheChildLosesIn
             EXPECT_TRUE(travelled > 200 || count < 7);
         };
         ASSERT_NO_FATAL_FAILURE(watch(7));
+        for (const SeenBalloon& balloon : wholeBalloons(player))
+            EXPECT_LT(std::abs(balloon.at.x - player.centre().x), player.centre().x - 85)
+                << "cut off: " << balloon.letter;
         popBalloon(player, "W");
         ASSERT_NO_FATAL_FAILURE(watch(6));
         EXPECT_TRUE(player.waitForScene("balloonpopmenu", 1100ms));
