@@ -229,6 +229,16 @@ TEST(BalloonGame, AChildWhoTakesHerTimeCanStillReachTheBalloonsAndSeeTheCapital)
     EXPECT_GT(overCapital, 0);
 }
 
+TEST(BalloonGame, NoBalloonComesUpUnderTheBackButton) {
+    Player player{everythingOpen()};
+    startBalloonLevel(player, 5);
+    const Vec button = gameOf(player).corner();
+    for (int look = 0; look < 600; ++look) {
+        player.wait(100ms);
+        for (const SeenBalloon& balloon : wholeBalloons(player)) ASSERT_GT(length(balloon.at - button), 180);
+    }
+}
+
 TEST(BalloonGame, TenMinutesLeaveNothingBehindEvenUnderARoofOfBugs) {
     for (const bool roofed : {false, true}) {
         Player player{everythingOpen()};

@@ -72,16 +72,20 @@ TEST(BalloonReward, BalloonsKeepTheirLettersAndStayCatchableUntilTheChildLosesIn
     }
 }
 
-TEST(BalloonReward, TheMenusShortcutsBringAWholeArchEachTime) {
+TEST(BalloonReward, TheShortcutsBringAWholeArchEachTimeAndTheInstructionIsHeardOnce) {
     Player player{{.scene = ""}};
     player.app().mydataG.tracking.wemblepushed = true;
     player.app().engine.scenes().open("balloonpopmenu");
-    for (int visit = 0; visit < 2; ++visit) {
-        player.tapText("7");
-        ASSERT_EQ(player.scene(), "balloonpopwinner7");
+    // The first visit ends before its applause does, and leaves the instruction to the next.
+    for (const Duration stay : {0s, 15s, 15s}) {
+        player.tap(player.centre() + Vec{225, -50});
+        ASSERT_EQ(player.scene(), "balloonpopwinner5");
         EXPECT_EQ(wholeBalloons(player).size(), 7U);
         popBalloon(player, "W");
+        player.wait(stay);
         player.pressBack();
+        player.wait(10s);
+        EXPECT_EQ(player.timesHeard("popballoons.mp3"), stay == 0s ? 0 : 1);
     }
 }
 
