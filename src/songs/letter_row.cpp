@@ -7,9 +7,11 @@ namespace pellumire::songs {
 LetterRow::LetterRow(AppScene& scene, Color color, std::vector<Cue> cues)
     : songTransition_(scene.visit()), cues_(std::move(cues)) {
     constexpr int lettersInRow = 13;
+    // A little closer in the narrow content area, or the m would stand against the edge of the screen.
+    const float spacing = scene.mydataG().deviceW > 960 ? 74 : 73;
     for (const Letter letter : alphabet()) {
         const auto column = static_cast<float>((letter.index - 1) % lettersInRow);
-        const Vec place{scene.centre().x - 446 + 74 * column, letter.index <= lettersInRow ? 75.F : 185.F};
+        const Vec place{scene.centre().x - 446 + spacing * column, letter.index <= lettersInRow ? 75.F : 185.F};
         singers_[letter.index].text = scene.view().addText(letter.lower(), {.size = 120, .at = place, .color = color});
     }
 }

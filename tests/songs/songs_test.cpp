@@ -45,6 +45,15 @@ TEST(Songs, LeavingEarlyRecordsNothingAndTheNextVisitStartsAfresh) {
     EXPECT_GT(player.findText("a")->bounds.size().height, atRest.size().height);
 }
 
+TEST(Songs, TheWholeAlphabetFitsTheNarrowScreen) {
+    const Player player{{.scene = "alphabetsongworld"}};
+    ASSERT_EQ(player.texts().size(), letterCount);
+    for (const Sight& letter : player.texts()) {
+        EXPECT_GE(letter.bounds.left, 0) << letter.name;
+        EXPECT_LE(letter.bounds.right, narrowScreen.width) << letter.name;
+    }
+}
+
 /// A recording in mono, at the rate of the player's ears.
 std::vector<float> samplesOf(const Sound& sound) {
     Decoder decoder{sound.file};
