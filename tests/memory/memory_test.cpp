@@ -94,6 +94,15 @@ TEST(Memory, ATouchDuringAMismatchStartsTheNextPickAndDropsTheVerdict) {
     EXPECT_THAT(player.heard().back().path, Not(HasSubstr("loser")));
 }
 
+TEST(Memory, TheSecondCardSpeaksOnlyWhereLettersGoWithAnimals) {
+    for (const int level : {6, 7}) {
+        Player player{atLevel(level)};
+        makeMismatch(player);
+        EXPECT_EQ(player.playing(channel::speech).find("loser/short") != std::string::npos, level == 6) << level;
+        EXPECT_TRUE(player.waitUntil([&] { return player.heard().back().path.find("loser") != std::string::npos; }));
+    }
+}
+
 TEST(Memory, HammeringNeverLeavesTooManyCardsUpOrLocksTheGame) {
     Player player{atLevel(3)};
     const auto cards = faceDownCards(player);
