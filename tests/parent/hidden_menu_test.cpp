@@ -65,6 +65,16 @@ TEST(HiddenMenu, TheGamesRowsChangeTheRecordButWaitForTheNextSave) {
     }
 }
 
+TEST(HiddenMenu, BothEdgesOfARingBelongToItsOwnSwitch) {
+    Player player{{.scene = "settingshiddenmenu"}};
+    for (const float edge : {-27.F, 27.F}) {
+        for (int done = 0; done <= balloonLevelCount; ++done) {
+            player.tap(player.centre() + Vec{-196 + 60 * static_cast<float>(done) + edge, -36});
+            EXPECT_THAT(radiosOn(player), ElementsAre(done == 0 ? "none" : std::to_string(done))) << edge;
+        }
+    }
+}
+
 TEST(HiddenMenu, ABookLevelStartsAllBooksAfreshAndIsSavedAtOnce) {
     Player player{
         {.scene = "settingshiddenmenu", .progress = [](Settings& settings) { settings.books[3].currentPage = 9; }}};
