@@ -72,14 +72,14 @@ private:
 
         const ImageDef cup{.size = {132, 160}, .at = centre() + Vec{place.x, place.locked}};
         locked_[number] = view().addImage(folder + "trophy1off.png", cup);
-        const auto hush = [this] {
-            showcase_->clearActiveTrophy();
-            beginTap();
-        };
         wireButton(*this, locked_[number], {view().addImage(folder + "trophyclick.png", cup), Feedback::glow},
-                   {.sound = ButtonSound::none, .exclusive = false, .onPress = hush, .action = [this, trophy] {
-                        help_->open(trophy);
-                    }});
+                   {.sound = ButtonSound::none, .exclusive = false, .onPress = [this, trophy] { explain(trophy); }});
+    }
+
+    void explain(Trophy trophy) {
+        showcase_->clearActiveTrophy();
+        beginTap();
+        pendingHelp_ = visit().after(100ms, [this, trophy] { help_->open(trophy); });
     }
 
     void showOff(Trophy trophy) {
@@ -88,8 +88,9 @@ private:
         back_.group->toFront();
     }
 
-    /// Whatever the last tap started to say or play gives way to a click.
+    /// Whatever the last tap started to say, play or open gives way to a click.
     void beginTap() {
+        pendingHelp_.cancel();
         audio().stop(channel::speech);
         audio().play(sfx().buttonclick, channel::effect);
         if (!audio().isActive(channel::celebration)) return;
@@ -127,6 +128,7 @@ private:
     std::unique_ptr<Mascots> mascots_;
     std::unique_ptr<Showcase> showcase_;
     std::unique_ptr<HelpDialog> help_;
+    Handle pendingHelp_;
 };
 
 } // namespace

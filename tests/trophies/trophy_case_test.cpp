@@ -132,6 +132,19 @@ TEST(TrophyCase, NoTrophyIsLeftPartOfTheWayHoweverFastTheTaps) {
     EXPECT_EQ(player.timesHeard("trophyAway.mp3"), 0);
 }
 
+TEST(TrophyCase, OfTwoTapsAtOnceTheLaterWinsSoThatNoTrophyCoversTheHelp) {
+    Player player{caseWith({1})};
+    tapTrophy(player, 8, 0ms);
+    tapTrophy(player, 1, 1s);
+    EXPECT_TRUE(player.seesPicture("trophy1.png"));
+    EXPECT_FALSE(player.seesText("Done"));
+
+    tapTrophy(player, 8, 0ms);
+    tapTrophy(player, 5, 1s);
+    EXPECT_TRUE(player.seesPicture("trophy5help.jpg"));
+    EXPECT_EQ(player.timesHeard("trophy8help.mp3"), 0);
+}
+
 TEST(TrophyCase, TheSongsTrophySingsOnlyWhenTheMusicIsOn) {
     for (const bool musicOn : {true, false}) {
         Player player{caseWith({5}, [=](Settings& settings) {
