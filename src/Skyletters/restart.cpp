@@ -23,7 +23,8 @@ public:
           award_(*this, {.checkOrder = {Trophy::zoomyletterscomplete, Trophy::zoomylettersbonus},
                          .controls = controls(),
                          .recheckDelay = 100ms,
-                         .clearsGoToTrophies = false}) {
+                         .clearsGoToTrophies = false,
+                         .nothingDueLine = "No new trophies"}) {
         int number = 0;
         for (const float x : {-357.F, -225.F, -75.F, 75.F, 225.F, 357.F}) addShortcut(++number, x);
     }

@@ -87,6 +87,7 @@ TEST(FlyingResults, GiveTheTreatTrophyAtThreeHundredInPlaceOfTheJingle) {
         EXPECT_EQ(player.saved().trophies[12].status, due);
         EXPECT_EQ(player.overlay(), due ? "trophywinner" : "");
         EXPECT_EQ(player.hears("clap.mp3"), due);
+        EXPECT_EQ(player.timesLogged("No new trophies"), due ? 0 : 1);
         EXPECT_EQ(player.seesPicture("level1_btn.png"), !due);
         EXPECT_THAT(heardOn(player, channel::speech, "loser/long"), SizeIs(due ? 0 : 1));
     }
