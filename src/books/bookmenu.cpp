@@ -48,13 +48,13 @@ public:
         const Button back =
             addBackButton(*this, view(), {.action = [this] { scenes().open(mainMenuChoice(settings())); }});
         for (const Shelved& each : shelf) covers_.emplace_back(*this, each.book, each.picture, centre() + each.at);
-        addBoxButton(*this, view(),
-                     {.label = " Book\nSettings",
-                      .labelSize = 32,
-                      .size = {130, 80},
-                      .at = {mydataG().deviceW - corner().x - 20, corner().y},
-                      .fill = palette::steelBlue},
-                     {.action = [this] { dialog_->show(); }});
+        const Button bookSettings = addBoxButton(*this, view(),
+                                                 {.label = " Book\nSettings",
+                                                  .labelSize = 32,
+                                                  .size = {130, 80},
+                                                  .at = {mydataG().deviceW - corner().x - 20, corner().y},
+                                                  .fill = palette::steelBlue},
+                                                 {.action = [this] { dialog_->show(); }});
         caption_ = view().addText("", {.size = 80, .at = {centre().x, corner().y}, .color = ink});
         dialog_.emplace(*this, [this] { refresh(); });
 
@@ -64,7 +64,7 @@ public:
 
         award_.emplace(*this, AwardDef{.checkOrder = {Trophy::alphabetBookLevel1, Trophy::booklevel1,
                                                       Trophy::booklevel2, Trophy::booklevel3, Trophy::booklevel4},
-                                       .controls = {back.group},
+                                       .controls = {back.group, bookSettings.group},
                                        .secondJingle = "assets/audio/soundefx/winner/trophy/pigbutts.mp3",
                                        .recheckDelay = 100ms,
                                        .clearsGoToTrophies = false,
