@@ -96,8 +96,8 @@ void PictureCache::prepare(const std::vector<const DrawnPicture*>& shown,
     // Room is made first, since decoding takes twice the memory of its result.
     evictDownTo(budget / 8);
     // Sprite sheets take the longest, so they start first.
-    std::ranges::stable_partition(needed,
-                                  [this](const std::string& path) { return entries_[path].cellSize.width > 0; });
+    std::stable_partition(needed.begin(), needed.end(),
+                          [this](const std::string& path) { return entries_[path].cellSize.width > 0; });
     for (const std::string& path : needed) startJob(entries_[path]);
 }
 
