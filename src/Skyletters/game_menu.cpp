@@ -22,7 +22,10 @@ GameMenu::GameMenu(App& app, const GameMenuDef& def) : AppScene(app) {
             LevelButtonDef{.colour = number, .label = "Level", .secondLabel = std::to_string(number), .at = at},
             opening(levelScene(number)));
     }
-    back_ = addBackButton(*this, view(), opening("alphabetmenu"));
+    Press leaving = opening("alphabetmenu");
+    leaving.time = 150ms;
+    leaving.actionDelay = 100ms;
+    back_ = addBackButton(*this, view(), leaving);
 }
 
 void GameMenu::discardLevels() {

@@ -28,7 +28,7 @@ private:
 
     void fire() {
         giveFeedback();
-        const Handle action = scene_.visit().after(press_.time, press_.action);
+        const Handle action = scene_.visit().after(press_.actionDelay.value_or(press_.time), press_.action);
         if (press_.exclusive) scene_.pendingExclusiveAction = action;
     }
 

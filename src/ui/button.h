@@ -40,6 +40,8 @@ struct Press {
     ButtonSound sound = ButtonSound::swish;
     /// How long the feedback takes.
     Duration time = 100ms;
+    /// From the start of the feedback to the action, where the action does not wait for the feedback to end.
+    std::optional<Duration> actionDelay;
     /// The action leaves the scene, starts a run or answers a dialog. Small children tap twice, so while it is
     /// pending every exclusive button of the scene ignores presses.
     bool exclusive = true;
