@@ -203,6 +203,17 @@ TEST(PlayField, CountsAFlowerOnceWhenTheBugFallsBackIntoIt) {
     EXPECT_EQ(player.timesLogged("Treat total is now1"), 1);
 }
 
+TEST(PlayField, GivesOneTreatAndOneBurstOfHeartsForAWhale) {
+    LevelDef level = levelDef(2);
+    // Low enough that the turtle bobs in and out of it.
+    level.treat.drifter.highest = level.treat.drifter.lowest = 700;
+    FieldPlayer player{level};
+    player.wait(24s);
+    EXPECT_EQ(player.field().run.treats, 1);
+    EXPECT_THAT(heardOn(player, channel::celebration, "402nr"), SizeIs(1));
+    EXPECT_EQ(player.findPicture("hearts.png").value().frame, 4);
+}
+
 TEST(PlayField, LetsTheTurtleSwimThroughTheEmptyWaterAboveAJellyfish) {
     // The turtle lies on the sea floor, 633 down, and the picture reaches 50 above the jellyfish's centre.
     for (const int height : {690, 670}) {

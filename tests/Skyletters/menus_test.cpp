@@ -36,6 +36,16 @@ TEST(FlyingTitle, OpensOnlyUnlockedLevelsAndOnlyOneAtATime) {
     EXPECT_EQ(player.scene(), levelScene(3));
 }
 
+TEST(FlyingMenus, GoBackToTheGamesMenuBeforeTheGlowHasFaded) {
+    for (const char* menu : {titleScene, resultsScene}) {
+        Player player{{.scene = menu}};
+        player.press(player.findPicture("backbutton.png").value().centre());
+        player.wait(75ms);
+        EXPECT_NEAR(player.findPicture("backbuttonglow.png").value().color.alpha, 0.5, 0.1);
+        EXPECT_TRUE(player.waitForScene("alphabetmenu", 35ms));
+    }
+}
+
 TEST(FlyingTitle, GivesARecordWithoutItsNumbersAFreshStart) {
     Player player{{.scene = titleScene, .storedFile = R"({"musicOn": true})"}};
     player.takeWarnings();
@@ -150,6 +160,17 @@ TEST(FlyingCelebration, EndsAfterTheChickHasLeftWheneverTheBalloonIsBurst) {
             ASSERT_TRUE(player.waitUntil([&] { return leftMost() < start - 1; }, 3s));
             expectSceneAfter(player, resultsScene, exitTime);
         }
+    }
+}
+
+// Bursting the balloon ends the timeout, so only a chick's landing can close the scene.
+TEST(FlyingCelebration, StillEndsWhenTheBalloonIsBurstAtTheLastMoment) {
+    for (int level = 1; level <= flyingLevelCount; ++level) {
+        Player player{{.scene = winnerScene(level)}};
+        player.wait(5900ms);
+        player.press({player.centre().x, 1});
+        EXPECT_TRUE(player.hears("CompVostrel_01-630nr.mp3")) << level;
+        EXPECT_TRUE(player.waitForScene(resultsScene, 12s)) << level;
     }
 }
 
