@@ -163,16 +163,15 @@ std::optional<Sight> findFlyer(const std::vector<Sight>& pictures) {
     return std::nullopt;
 }
 
-std::optional<Duration> timeToTap(const Glance& before, const Glance& now) {
+Duration timeToTap(const Glance& before, const Glance& now) {
     const auto was = findFlyer(before.pictures);
     const auto flyer = findFlyer(now.pictures);
-    if (!was || !flyer) return std::nullopt;
+    if (!was || !flyer) return horizon * stepTime;
 
     // The plan begins at the earlier glance.
     const float speed = flyer->centre().y - was->centre().y - gravity;
     const int step = Outlook{before, now, *flyer}.plan({.height = was->centre().y, .speed = speed});
-    const Duration wait = (step - 1) * stepTime;
-    return wait < reactionTime + glancePeriod ? std::optional{wait} : std::nullopt;
+    return (step - 1) * stepTime;
 }
 
 } // namespace pellumire

@@ -18,8 +18,8 @@ struct Glance {
 /// The bug or the turtle, unless it has crashed.
 std::optional<Sight> findFlyer(const std::vector<Sight>& pictures);
 
-/// How long until the next tap, if it cannot wait for the next look: never less than `reactionTime`. It judges by
-/// two glances a step apart and, like someone who has the feel of the game, thinks ahead through all that is in sight.
-std::optional<Duration> timeToTap(const Glance& before, const Glance& now);
+/// How long until the next tap: never less than `reactionTime`. It judges by two glances a step apart and, like
+/// someone who has the feel of the game, thinks ahead through all that is in sight.
+Duration timeToTap(const Glance& before, const Glance& now);
 
 } // namespace pellumire

@@ -13,6 +13,17 @@ Glance glance(const Player& player) {
     return {player.pictures(), player.texts()};
 }
 
+/// Thinking ahead is what makes a run slow, so a plan stands until something comes or goes, or until the last glance
+/// before its tap has to be decided on.
+void watch(Player& player, const Glance& planned, Duration decision, const std::function<bool()>& over) {
+    if (player.waitUntil(over, glancePeriod - stepTime)) return;
+    while (player.now() + glancePeriod < decision) {
+        const Glance now = glance(player);
+        if (now.letters.size() != planned.letters.size() || now.pictures.size() != planned.pictures.size()) return;
+        if (player.waitUntil(over, glancePeriod)) return;
+    }
+}
+
 void acceptTrophies(Player& player) {
     while (player.waitUntil([&] { return !player.overlay().empty(); }, 300ms)) {
         player.wait(500ms);
@@ -49,10 +60,14 @@ void fly(Player& player, const std::function<bool()>& stop) {
         ASSERT_LT(player.now(), end) << "the run does not end";
         const Glance before = glance(player);
         player.step();
-        const auto tap = timeToTap(before, glance(player));
-        if (player.waitUntil(over, tap.value_or(glancePeriod - stepTime)) || !tap) continue;
-        player.press(player.centre());
-        player.release(player.centre());
+        const Glance now = glance(player);
+        const Duration tap = timeToTap(before, now);
+        if (tap >= reactionTime + glancePeriod) {
+            watch(player, now, player.now() + tap - reactionTime, over);
+        } else if (!player.waitUntil(over, tap)) {
+            player.press(player.centre());
+            player.release(player.centre());
+        }
     }
 }
 
