@@ -13,13 +13,6 @@ void Node::toFront() {
     std::rotate(place, place + 1, siblings.end());
 }
 
-void Node::toBack() {
-    if (parent_ == nullptr) return;
-    auto& siblings = parent_->children_;
-    const auto place = std::ranges::find(siblings, shared_from_this());
-    std::rotate(siblings.begin(), place, place + 1);
-}
-
 void Node::remove() {
     const auto self = shared_from_this();
     leaveParent();

@@ -62,7 +62,6 @@ public:
     void hide() { visible = false; }
     void setScale(float factor) { scale = {factor, factor}; }
     void toFront();
-    void toBack();
 
     /// Takes the node out for good, with its children, handlers, transitions and body.
     void remove();

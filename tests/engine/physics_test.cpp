@@ -40,6 +40,22 @@ TEST_F(Physics, ABodyAtRestStillMeetsASensorThatIsMovedOntoIt) {
     EXPECT_EQ(resting.node()->position, Vec{});
 }
 
+TEST_F(Physics, ABodyFallsOnlyOnceItIsDynamicAndWhileItIsSwitchedOn) {
+    const Body body = add({0, 0}, {.type = BodyType::fixed});
+    const auto fallInASecond = [&] {
+        const float before = body.node()->position.y;
+        player.wait(1s);
+        return body.node()->position.y - before;
+    };
+    world.setGravity({0, 10});
+    world.start();
+    EXPECT_EQ(fallInASecond(), 0);
+    body.setType(BodyType::dynamic);
+    EXPECT_NEAR(fallInASecond(), 150, 3);
+    body.setEnabled(false);
+    EXPECT_EQ(fallInASecond(), 0);
+}
+
 TEST_F(Physics, AContactHandlerMayRemoveBodiesAndItsWholeScene) {
     for (int i = 0; i < 4; ++i) add({static_cast<float>(i), 0}, {});
     const Body removed = add({900, 0}, {});

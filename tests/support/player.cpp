@@ -50,7 +50,7 @@ bool isNamed(const std::string& path, const std::string& name) {
 }
 
 Player::Player(PlayerSetup setup)
-    : setup_(std::move(setup)), machine_(std::make_unique<Machine>(setup_.data.value_or(findDataFolder()), now_)) {
+    : setup_(std::move(setup)), machine_(std::make_unique<Machine>(findDataFolder(), now_)) {
     if (setup_.progress) {
         Settings settings;
         setup_.progress(settings);

@@ -21,8 +21,6 @@ struct PlayerSetup {
     std::optional<std::string> storedFile;
     /// Scenes of the test's own, or stand-ins for the app's.
     std::vector<SceneEntry> extraScenes;
-    /// In place of the app's data folder.
-    std::optional<std::filesystem::path> data;
 };
 
 /// A text or a picture that is drawn and at least partly on screen. It may still be covered by another.
