@@ -1,6 +1,7 @@
 # The data folder: the drawings baked into pictures, the recordings and the font.
 
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The system's own comes first: a version manager's wrapper takes longer to start than a drawing does to bake.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 find_file(ANDIKA_BOLD Andika-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/andika TTF REQUIRED)
 
 set(data ${PROJECT_BINARY_DIR}/data)
@@ -10,7 +11,7 @@ set(data_files "")
 function(bake_picture drawing picture)
     set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${drawing}.d)
     add_custom_command(OUTPUT ${picture}
-        COMMAND Python3::Interpreter ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed}
+        COMMAND ${PYTHON} ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed}
         DEPENDS ${drawing} ${bake}
         DEPFILE ${borrowed}
         COMMENT "Baking ${drawing}"
