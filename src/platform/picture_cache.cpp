@@ -120,8 +120,10 @@ void PictureCache::workAhead() {
 void PictureCache::startJob(Entry& entry) {
     const auto file = entry.file.lock();
     if (!file || entry.job.valid() || entry.isReady()) return;
-    entry.job = std::async(std::launch::async, [file, cellSize = entry.cellSize, needed = entry.needed] {
+    entry.job = std::async(std::launch::async, [this, file, cellSize = entry.cellSize, needed = entry.needed] {
+        SDL_SemWait(freeWorkers_.get());
         Decoded decoded = decode(*file, cellSize, needed);
+        SDL_SemPost(freeWorkers_.get());
         // SDL keeps an error message for each thread, and frees it only for threads of its own.
         SDL_TLSCleanup();
         return decoded;

@@ -58,12 +58,14 @@ private:
     static Decoded decode(const Asset& file, Size cellSize, Widths needed);
     float widthOnScreen(const DrawnPicture& picture) const;
     Entry& request(const DrawnPicture& picture);
-    static void startJob(Entry& entry);
+    void startJob(Entry& entry);
     void finishJob(const std::string& path, Entry& entry);
     /// Spares what the latest frame holds.
     void evictDownTo(std::size_t limit);
 
     Host& host_;
+    /// More at once would be no sooner done than the largest sheet is, and would need more memory.
+    Owned<SDL_sem, SDL_DestroySemaphore> freeWorkers_{SDL_CreateSemaphore(4)};
     std::map<std::string, Entry> entries_;
     /// Paths still to be decoded ahead, the next one last.
     std::vector<std::string> ahead_;
