@@ -96,8 +96,8 @@ void WordBuilder::placeTile(LooseLetter& tile, int slot) {
         filler = group_->addText(slots_.textOf(slot), {.size = tileSize, .at = placeOf(slot), .color = palette::olive});
     } else {
         tile.settleAt(placeOf(slot));
-        placed_.push_back(filler);
     }
+    placed_.push_back(filler);
     bounce(motions_, filler, {.delay = 150ms, .restingScale = restingScale()});
 }
 

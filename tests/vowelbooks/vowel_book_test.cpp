@@ -151,6 +151,36 @@ TEST(VowelBook, TheKeyboardRestsWhileTheEndCardIsDown) {
     EXPECT_EQ(pagesDone(player.book().levels[3]), 2);
 }
 
+TEST(VowelBook, EveryTileOfABuiltWordSwellsAlsoWhereALetterComesTwice) {
+    for (const int page : {13, 14, 15}) {
+        BookO player{3, page, [](Settings& settings) { settings.readStory = false; }};
+        const std::string word = wordInPicture(player);
+        const auto slotHeights = [&] {
+            std::vector<float> heights;
+            for (int slot = 0; slot < 3; ++slot) {
+                for (const Sight& text : player.texts()) {
+                    if (text.centre().x == wordSlot(player, slot).x && text.name == word.substr(slot, 1))
+                        heights.push_back(text.bounds.size().height);
+                }
+            }
+            return heights;
+        };
+        doPage(player, 3);
+        // Each tile has had its own bounce by now; the word's swell comes next.
+        player.wait(500ms);
+        std::vector<float> swollen(3);
+        for (const Duration until = player.now() + 500ms; player.now() < until; player.step()) {
+            const auto heights = slotHeights();
+            for (std::size_t slot = 0; slot < std::min(heights.size(), swollen.size()); ++slot)
+                swollen[slot] = std::max(swollen[slot], heights[slot]);
+        }
+        player.wait(500ms);
+        const auto resting = slotHeights();
+        ASSERT_EQ(resting.size(), 3U) << word;
+        for (std::size_t slot = 0; slot < 3; ++slot) EXPECT_GT(swollen[slot], resting[slot] * 1.3F) << word << slot;
+    }
+}
+
 TEST(VowelBook, ATurnCutsTheStoryWithoutTurningTwiceAndOnlyQuickLongSwipesTurn) {
     BookO player{2, 1, [](Settings& settings) { settings.fingerSwipe = true; }};
     player.drag({300, 300}, {500, 300}, 100ms);
