@@ -53,7 +53,8 @@ private:
                           .size = letterPairSize,
                           .color = palette::steelBlue,
                           .at = spot,
-                          .onDrop = [this](LooseLetter& copy, Vec finger) { drop(copy, finger - centre()); }});
+                          .onDrop = [this](LooseLetter& copy, Vec finger) { drop(copy, finger - centre()); },
+                          .enabled = untilEnded()});
     }
 
     void arrive(Turn turn) override {

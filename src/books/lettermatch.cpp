@@ -38,7 +38,8 @@ private:
                               .text = choice.lower(),
                               .color = palette::olive,
                               .at = spot,
-                              .onDrop = std::move(onDrop)});
+                              .onDrop = std::move(onDrop),
+                              .enabled = untilEnded()});
         };
         add(random().take(others), spots[0],
             [this](LooseLetter& wrong, Vec finger) { refuse(wrong, finger, channel::celebration); });

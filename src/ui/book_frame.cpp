@@ -40,11 +40,8 @@ BookFrame::BookFrame(App& app, BookFrameDef def) : AppScene(app), def_(std::move
         {.trigger = Trigger::pressThenRelease, .sound = ButtonSound::click, .action = [this] { toggleSelector(); }});
     selectorIcon_.face->alpha = def_.selectorIconAlpha;
 
-    const auto readOn = [this] {
-        ended_ = false;
-        turnPageForward();
-    };
-    endCard_.emplace(*this, def_.endCardPress, readOn, [this] { turnAndLeave(); });
+    endCard_.emplace(
+        *this, def_.endCardPress, [this] { turnPageForward(); }, [this] { turnAndLeave(); });
     if (def_.selector) selector_.emplace(*this, *def_.selector, [this](int page) { choosePageCard(page); });
 }
 
@@ -68,7 +65,7 @@ Button BookFrame::addArrow(Direction direction) {
 Ref<Shape> BookFrame::addPictureArea(const HitAreaDef& area, TouchPhase phase, std::function<Sound()> sound) {
     auto node = pageLayer_->addHitArea(area);
     node->onTouch([this, phase, sound = std::move(sound)](const Touch& touch) {
-        if (touch.phase == phase && !ended_ && !endCard_->isDown()) audio().play(sound(), channel::speech);
+        if (touch.phase == phase && !hasEnded()) audio().play(sound(), channel::speech);
         return false;
     });
     return node;
@@ -119,7 +116,7 @@ bool BookFrame::offersArrow(Direction direction) const {
 }
 
 void BookFrame::refreshBar() {
-    bar_->visible = !ended_;
+    bar_->visible = !hasEnded();
     leftArrow_.group->visible = !arrowsPutAway_ && offersArrow(Direction::back);
     rightArrow_.group->visible = !arrowsPutAway_ && offersArrow(Direction::forward);
     selectorIcon_.group->visible = selector_ && !selector_->isCovering();
@@ -182,15 +179,14 @@ void BookFrame::levelCompleteTrophy() {
 
 void BookFrame::showEndCardSoon() {
     pageTimers.after(1200ms, [this] {
-        ended_ = true;
-        closePageSelector();
         endCard_->slideIn();
+        closePageSelector();
         audio().play(endJingle_, channel::celebration);
     });
 }
 
 void BookFrame::leaveAfterJingle() {
-    ended_ = true;
+    leaving_ = true;
     closePageSelector();
     visit().play(endJingle_, channel::celebration, [this](SoundEnd) { turnAndLeave(); });
 }
@@ -202,7 +198,7 @@ void BookFrame::turnAndLeave() {
 
 void BookFrame::willHide() {
     silenceChannels(*this);
-    ended_ = false;
+    leaving_ = false;
     closePageSelector();
 }
 

@@ -52,8 +52,12 @@ protected:
     // For the books.
 
     int page() const { return page_; }
-    /// The end jingle is playing, or the end card has come in during this visit.
-    bool hasEnded() const { return ended_; }
+    /// The end jingle is playing on the way to the book menu, or the end card is down, perhaps since a visit before.
+    bool hasEnded() const { return leaving_ || endCard_->isDown(); }
+    /// For the page's loose letters: none can be taken once the book has ended.
+    std::function<bool()> untilEnded() const {
+        return [this] { return !hasEnded(); };
+    }
     int pageCount() const { return levelRecord().page.count(); }
     BookRecord& record() const { return settings().books[def_.book]; }
     BookLevelRecord& levelRecord() const { return record().levels[level()]; }
@@ -105,7 +109,7 @@ private:
 
     BookFrameDef def_;
     int page_;
-    bool ended_ = false;
+    bool leaving_ = false;
     bool arrowsPutAway_ = false;
     Ref<Group> bar_;
     Ref<Group> pageLayer_;

@@ -91,7 +91,7 @@ private:
                                      .forceOrder = settings().booksForceOrder == true,
                                      .supply = layout().supply,
                                      .hintAlpha = layout().hintAlpha,
-                                     .keyboardEnabled = [this] { return !hasEnded(); },
+                                     .lettersEnabled = untilEnded(),
                                      .onBuilt = [this] { wordBuilt(); }});
     }
 

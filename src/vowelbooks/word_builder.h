@@ -13,7 +13,8 @@ struct WordBuilderDef {
     LetterSupply supply = LetterSupply::none;
     /// How much of the word shows before it is built. Where nothing does, each slot has a mark.
     float hintAlpha = 1;
-    std::function<bool()> keyboardEnabled;
+    /// Whether the letters or tiles can be taken.
+    std::function<bool()> lettersEnabled;
     std::function<void()> onBuilt;
 };
 
