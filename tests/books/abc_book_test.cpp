@@ -95,7 +95,7 @@ TEST(AbcLevel2, KeepsRecordingItsOwnLevelAfterTheBooksHaveMovedOn) {
     EXPECT_EQ(pagesDone(player.saved().books[abcBook].levels[3]), 0);
 }
 
-TEST(AbcLevel3, TheLastLetterBringsTheWholeEndCardAndCountsOnce) {
+TEST(AbcLevel3, TheLastLetterBringsTheWholeEndCardAndNothingMovesOnUnderIt) {
     Player player{{.scene = "lettermatchhard", .progress = [](Settings& settings) {
                        oneLetterShort(settings, 3, 24);
                        settings.books[1].levels[3].complete = false;
@@ -105,12 +105,25 @@ TEST(AbcLevel3, TheLastLetterBringsTheWholeEndCardAndCountsOnce) {
     doPage(player, 3);
     const Vec box = player.centre() + Vec{0, 250};
     player.drag(box, box + Vec{5, 5});
-    player.wait(10s);
+    ASSERT_TRUE(player.waitUntil([&] { return player.hears("theend1.mp3"); }));
+    const Duration jingle = player.now();
+    ASSERT_TRUE(player.waitUntil([&] { return !player.hears("theend1.mp3"); }));
+    EXPECT_GT(toSeconds(player.now() - jingle), 3.2);
+    player.wait(5s);
+    const Vec a = looseLetter(player, "a");
+    player.drag(a, box);
+    EXPECT_EQ(looseLetter(player, "a"), a);
     EXPECT_EQ(player.timesHeard("678DingShorter.mp3"), 1);
-    EXPECT_TRUE(player.seesText("0"));
+    EXPECT_EQ(wordInPicture(player), "x");
+    EXPECT_TRUE(player.seesText("26"));
     EXPECT_EQ(player.findPicture("theEndCard.png")->centre(), (player.centre() + Vec{0, -100}));
     EXPECT_TRUE(allPagesDone(player.saved().books[abcBook].levels[4]));
     EXPECT_EQ(player.saved().booksLevel, 3);
+
+    player.tap(player.centre() + Vec{-150, -50});
+    player.wait(300ms);
+    EXPECT_TRUE(player.seesText("0"));
+    EXPECT_NE(wordInPicture(player), "x");
 }
 
 TEST(AbcLevel3, ComesBackToAnUnmatchedLetterAndStartsAfreshAfterAReset) {
