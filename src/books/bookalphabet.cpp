@@ -75,8 +75,8 @@ private:
             audio().play(audio().load("assets/audio/instructions/bookalphabettouchanimal.mp3"), channel::celebration);
         };
         pageTimers.after(1000ms, [this, second] {
-            // It would cut the end jingle short.
-            if (hasEnded()) return;
+            // It would cut a narration or the end jingle short; it is then left out for the run.
+            if (hasEnded() || audio().isActive(channel::celebration)) return;
             pageTimers.play(audio().load("assets/audio/instructions/bookalphabetdragletter.mp3"), channel::celebration,
                             second);
         });

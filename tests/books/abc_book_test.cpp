@@ -42,6 +42,39 @@ TEST(AbcLevel1, WaitsForTheNarrationBeforeMovingOnAndInstructsOnce) {
                             "ant.mp3", "readb.mp3", "b.mp3", "b.mp3", "bug.mp3"));
 }
 
+TEST(AbcLevel1, TheFirstInstructionNeverCutsANarrationButIsDroppedForTheRun) {
+    struct Way {
+        bool talks;
+        std::function<void(Player&)> narrate;
+    };
+    const Way narrationsDuringTheInstructionsWait[] = {
+        {true,
+         [](Player& player) {
+             // The turn cuts page a's narration short, and page b's starts at once.
+             ASSERT_TRUE(player.waitUntil([&] { return player.hears("reada.mp3"); }));
+             player.wait(500ms);
+             player.tap(player.findPicture("arrow1.png")->centre());
+         }},
+        {false, [](Player& player) {
+             ASSERT_TRUE(player.waitUntil([&] { return player.hears("lettera.mp3"); }));
+             ASSERT_TRUE(player.waitUntil([&] { return !player.hears("lettera.mp3"); }));
+             player.wait(300ms);
+             player.tapPicture("talkno.png");
+         }}};
+    for (const auto& [talks, narrate] : narrationsDuringTheInstructionsWait) {
+        Player player{{.scene = "bookalphabet", .progress = [talks](Settings& settings) {
+                           settings.abctalkOn = talks;
+                           settings.showBookArrows = true;
+                       }}};
+        narrate(player);
+        ASSERT_TRUE(player.waitUntil([&] { return player.playing(channel::celebration) != ""; }));
+        const std::string narration = player.playing(channel::celebration);
+        ASSERT_TRUE(player.waitUntil([&] { return player.playing(channel::celebration) != narration; }));
+        EXPECT_EQ(player.playing(channel::celebration), "");
+        EXPECT_EQ(player.timesHeard("bookalphabetdragletter.mp3"), 0);
+    }
+}
+
 TEST(AbcLevel1, TheTalkToggleIsSavedAndFollowsAReset) {
     Player player{{.scene = "bookalphabet"}};
     player.tapPicture("talk.png");
