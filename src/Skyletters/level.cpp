@@ -55,17 +55,14 @@ private:
     }
 
     void addPauseButton() {
-        // A child who taps anywhere to fly may well land here, so the press flaps too and only the release pauses.
-        back_ = addBackButton(*this, view(),
-                              {.trigger = Trigger::pressThenRelease,
-                               .sound = ButtonSound::none,
-                               .time = 150ms,
-                               .onPress = [this] { field_.flap(); },
-                               .action =
-                                   [this] {
-                                       playButtonSound(*this);
-                                       pause();
-                                   }});
+        // It takes its touch, so the flyer does not flap for it; a finger that slides off before it lifts does
+        // not pause.
+        back_ = addBackButton(
+            *this, view(),
+            {.trigger = Trigger::pressThenRelease, .sound = ButtonSound::none, .time = 150ms, .action = [this] {
+                 playButtonSound(*this);
+                 pause();
+             }});
         back_.hide();
     }
 

@@ -116,14 +116,23 @@ TEST(FlyingRun, PausesForTheBackButtonAndForASuspend) {
     }
 }
 
-TEST(FlyingRun, OnlyFlapsForAFingerThatSlidesOffTheBackButton) {
+TEST(FlyingRun, TheBackButtonTakesItsTouchAndNeverFlaps) {
     Player player{allUnlocked()};
     startFlyingLevel(player, 1);
     player.wait(3s);
     const float ground = flyerHeight(player);
     player.drag(player.findPicture("backbutton.png")->centre(), player.centre(), 400ms);
-    EXPECT_LT(flyerHeight(player), ground - 60);
+    EXPECT_GT(flyerHeight(player), ground - 30);
     EXPECT_FALSE(player.seesText("Quit?"));
+
+    // Paused as it falls, it falls on after "Play".
+    player.tap(player.centre());
+    player.wait(700ms);
+    player.tapPicture("backbutton.png");
+    const float paused = flyerHeight(player);
+    player.tapText("Play");
+    player.wait(200ms);
+    EXPECT_GT(flyerHeight(player), paused + 10);
 }
 
 TEST(FlyingRun, ShowsTheResultsWhenTheCrashSoundHasPlayedOut) {
