@@ -61,13 +61,13 @@ TEST(AbcLevel1, TheFirstInstructionNeverCutsANarrationButIsDroppedForTheRun) {
              player.wait(300ms);
              player.tapPicture("talkno.png");
          }}};
-    for (const auto& [talks, narrate] : narrationsDuringTheInstructionsWait) {
-        Player player{{.scene = "bookalphabet", .progress = [talks](Settings& settings) {
-                           settings.abctalkOn = talks;
+    for (const Way& way : narrationsDuringTheInstructionsWait) {
+        Player player{{.scene = "bookalphabet", .progress = [&way](Settings& settings) {
+                           settings.abctalkOn = way.talks;
                            settings.showBookArrows = true;
                        }}};
-        narrate(player);
-        ASSERT_TRUE(player.waitUntil([&] { return player.playing(channel::celebration) != ""; }));
+        way.narrate(player);
+        ASSERT_TRUE(player.waitUntil([&] { return !player.playing(channel::celebration).empty(); }));
         const std::string narration = player.playing(channel::celebration);
         ASSERT_TRUE(player.waitUntil([&] { return player.playing(channel::celebration) != narration; }));
         EXPECT_EQ(player.playing(channel::celebration), "");

@@ -39,6 +39,7 @@ TEST(WordSlots, TakeTheRightLetterOnceAndInOrderIfAsked) {
     const auto verdicts = [](bool forceOrder, const std::vector<std::pair<char, int>>& drops) {
         vowelbooks::WordSlots slots{"pop", forceOrder};
         std::vector<Verdict> results;
+        results.reserve(drops.size());
         for (const auto& [letter, slot] : drops) results.push_back(slots.offer(Letter::of(letter), slot));
         return results;
     };
