@@ -153,6 +153,12 @@ TEST(AbcLevel3, TheLastLetterBringsTheWholeEndCardAndNothingMovesOnUnderIt) {
     EXPECT_TRUE(allPagesDone(player.saved().books[abcBook].levels[4]));
     EXPECT_EQ(player.saved().booksLevel, 3);
 
+    player.pressBack();
+    player.app().engine.scenes().open("lettermatchhard");
+    player.wait(3s);
+    EXPECT_EQ(wordInPicture(player), "x");
+    EXPECT_TRUE(player.seesText("26"));
+    EXPECT_FALSE(player.seesPicture("backbutton.png"));
     player.tap(player.centre() + Vec{-150, -50});
     player.wait(300ms);
     EXPECT_TRUE(player.seesText("0"));
