@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 
@@ -25,6 +27,35 @@ std::optional<std::string> readFile(const fs::path& path) {
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
+}
+
+Document readAtMost(const fs::path& path, std::size_t limit) {
+    // Without waiting, so that a pipe under the name cannot hold up the start.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return {.error = lastError()};
+    const auto tooLarge = std::make_error_code(std::errc::file_too_large);
+    Document document;
+    struct stat about {};
+    if (fstat(file, &about) != 0) {
+        document.error = lastError();
+    } else if (static_cast<std::uintmax_t>(about.st_size) > limit) {
+        // A sparse file can claim any size while it takes up no disk. It is not read at all.
+        document.error = tooLarge;
+    }
+    std::array<char, std::size_t{64} * 1024> chunk{};
+    while (!document.error) {
+        const auto got = read(file, chunk.data(), chunk.size());
+        if (got == 0) break;
+        if (got > 0) {
+            document.bytes.append(chunk.data(), static_cast<std::size_t>(got));
+            if (document.bytes.size() > limit) document.error = tooLarge;
+        } else if (errno != EINTR) {
+            document.error = lastError();
+        }
+    }
+    close(file);
+    if (document.error) document.bytes.clear();
+    return document;
 }
 
 std::error_code writeThroughToDisk(const fs::path& path, std::string_view bytes) {
@@ -49,6 +80,11 @@ void flushFolder(const fs::path& path) {
     if (folder < 0) return;
     fsync(folder);
     close(folder);
+}
+
+bool isTaken(const fs::path& path) {
+    std::error_code unreadable;
+    return fs::exists(fs::symlink_status(path, unreadable));
 }
 
 } // namespace
@@ -77,13 +113,8 @@ std::optional<std::string> Folders::readAsset(const std::string& path) {
     return readFile(data_ / path);
 }
 
-bool Folders::hasDocument(const std::string& name) {
-    std::error_code unreadable;
-    return fs::exists(fs::symlink_status(documents_ / name, unreadable));
-}
-
-std::optional<std::string> Folders::readDocument(const std::string& name) {
-    return readFile(documents_ / name);
+Document Folders::readDocument(const std::string& name, std::size_t limit) {
+    return readAtMost(documents_ / name, limit);
 }
 
 std::error_code Folders::writeDocument(const std::string& name, std::string_view bytes) {
@@ -104,7 +135,7 @@ std::error_code Folders::writeDocument(const std::string& name, std::string_view
 std::optional<std::string> Folders::setDocumentAside(const std::string& name) {
     for (int number = 1;; ++number) {
         const std::string keptAs = name + ".damaged-" + std::to_string(number);
-        if (hasDocument(keptAs)) continue;
+        if (isTaken(documents_ / keptAs)) continue;
         std::error_code error;
         fs::rename(documents_ / name, documents_ / keptAs, error);
         return error ? std::nullopt : std::optional{keptAs};

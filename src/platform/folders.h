@@ -17,8 +17,7 @@ public:
         : data_(std::move(data)), documents_(std::move(documents)) {}
 
     std::optional<std::string> readAsset(const std::string& path) override;
-    bool hasDocument(const std::string& name) override;
-    std::optional<std::string> readDocument(const std::string& name) override;
+    Document readDocument(const std::string& name, std::size_t limit) override;
     std::error_code writeDocument(const std::string& name, std::string_view bytes) override;
     std::optional<std::string> setDocumentAside(const std::string& name) override;
 
