@@ -58,8 +58,11 @@ Document readAtMost(const fs::path& path, std::size_t limit) {
     return document;
 }
 
-std::error_code writeThroughToDisk(const fs::path& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+/// Writes a new file and flushes it to the disk. What stood under its name, be it the draft of a run that was
+/// killed or something planted there, is removed first, and so never written through or waited on.
+std::error_code writeDraft(const fs::path& path, std::string_view bytes) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file < 0) return lastError();
     std::error_code error;
     while (!bytes.empty() && !error) {
@@ -71,6 +74,7 @@ std::error_code writeThroughToDisk(const fs::path& path, std::string_view bytes)
     }
     if (!error && fsync(file) != 0) error = lastError();
     if (close(file) != 0 && !error) error = lastError();
+    if (error) unlink(path.c_str());
     return error;
 }
 
@@ -121,11 +125,11 @@ std::error_code Folders::writeDocument(const std::string& name, std::string_view
     const fs::path draft = documents_ / (name + ".new");
     std::error_code error;
     fs::create_directories(documents_, error);
-    if (!error) error = writeThroughToDisk(draft, bytes);
-    if (!error) fs::rename(draft, documents_ / name, error);
+    if (!error) error = writeDraft(draft, bytes);
+    if (error) return error;
+    fs::rename(draft, documents_ / name, error);
     if (error) {
-        std::error_code alreadyFailing;
-        fs::remove(draft, alreadyFailing);
+        unlink(draft.c_str());
     } else {
         flushFolder(documents_);
     }

@@ -171,12 +171,14 @@ TEST(SettingsFile, ARecordThatCannotBeReadIsLeftAsItIsAndComesBackWhenItCan) {
     EXPECT_EQ(savedAgain(player), playedRecord());
 }
 
-TEST(SettingsFile, OnAFullDiskASaveSaysSoAndLeavesTheOldFileWhole) {
+TEST(SettingsFile, ASaveThatFailsSaysSoAndLeavesTheOldFileWhole) {
     Player player{{.scene = "", .storedFile = playedRecord().dump()}};
-    std::filesystem::create_symlink("/dev/full", player.documents() / "settings.json.new");
+    const auto draft = player.documents() / "settings.json.new";
+    std::filesystem::create_directories(draft / "in the way");
     player.app().mydataG.settings.flyingScore = 26;
     EXPECT_EQ(savedAgain(player), playedRecord());
     EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("not saved")));
+    std::filesystem::remove_all(draft);
     EXPECT_EQ(savedAgain(player)["flyingScore"], 26);
 }
 
