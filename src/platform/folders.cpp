@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +87,22 @@ void flushFolder(const fs::path& path) {
     close(folder);
 }
 
+/// Keeps other copies of the app off the folder. The kernel lets go of the lock when the program ends, however it
+/// ends; programs started from here, such as a browser, do not inherit it.
+int claim(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Where the folder cannot be opened, nothing can be saved in it either, and the saves say so.
+    if (handle < 0) return -1;
+    if (flock(handle, LOCK_EX | LOCK_NB) == 0) return handle;
+    const int reason = errno;
+    close(handle);
+    if (reason == EWOULDBLOCK) throw std::runtime_error(folder.string() + " is in use by another copy of Pellumire");
+    // A file system without locks.
+    return -1;
+}
+
 bool isTaken(const fs::path& path) {
     std::error_code unreadable;
     return fs::exists(fs::symlink_status(path, unreadable));
@@ -111,6 +128,13 @@ fs::path defaultDocumentsFolder() {
     if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / "pellumire";
     if (const auto home = folderIn("HOME"); !home.empty()) return home / ".local/share/pellumire";
     throw std::runtime_error("there is no home folder to keep progress in; name one with --documents");
+}
+
+Folders::Folders(fs::path data, fs::path documents)
+    : data_(std::move(data)), documents_(std::move(documents)), claim_(claim(documents_)) {}
+
+Folders::~Folders() {
+    if (claim_ >= 0) close(claim_);
 }
 
 std::optional<std::string> Folders::readAsset(const std::string& path) {

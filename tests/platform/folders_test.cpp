@@ -1,7 +1,7 @@
 #include "platform/folders.h"
 #include "support/scratch_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -38,6 +38,22 @@ TEST(Folders, NothingStandingUnderTheDraftsNameIsFollowedOrWaitedOn) {
         EXPECT_EQ(contentsOf(outside), "not to be written");
         EXPECT_EQ(std::distance(fs::directory_iterator{documents.path()}, {}), 1);
     }
+}
+
+TEST(Folders, ADocumentsFolderTakesOneCopyOfTheAppAtATime) {
+    const ScratchFolder scratch;
+    const fs::path documents = scratch.path() / "a child";
+    auto first = std::make_unique<Folders>(scratch.path(), documents);
+    EXPECT_TRUE(fs::is_directory(documents));
+    try {
+        Folders second{scratch.path(), documents};
+        ADD_FAILURE() << "a second copy was let in";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("in use by another copy"));
+    }
+    const Folders another{scratch.path(), scratch.path()};
+    first.reset();
+    EXPECT_NO_THROW((Folders{scratch.path(), documents}));
 }
 
 } // namespace
