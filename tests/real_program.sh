@@ -57,6 +57,17 @@ for signal in INT TERM; do
 done
 grep -qF '"booksLevel":1' documents/settings.json || fail "the first start saved no record"
 
+# A second copy on the same folder would save over the first one's progress. A copy killed outright leaves nothing
+# that keeps the next one out.
+start --window 960x640
+refuses "in use by another copy" "$program" --documents documents --window 960x640
+kill -0 "$pid" || fail "the second copy ended the first"
+kill -s KILL "$pid"
+{ wait "$pid"; } 2>/dev/null || true
+start --window 960x640
+kill -s TERM "$pid"
+ended_cleanly "SIGTERM after a kill"
+
 # Settings opens the gate once the loading screens are over; the back key closes it, and then ends the app.
 opens_gate() {
     xdotool mousemove 640 335 click 1

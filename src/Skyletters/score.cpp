@@ -7,6 +7,8 @@ namespace pellumire::skyletters {
 namespace {
 
 constexpr const char* scoreFile = "scorefile.txt";
+/// Three counters on one line. Anything longer is no score file.
+constexpr std::size_t longestScoreFile = 256;
 
 } // namespace
 
@@ -28,7 +30,7 @@ bool Score::save(Files& files) const {
 
 bool Score::load(Files& files) {
     // By the commas rather than by column, so that a counter which has outgrown its digits comes back whole.
-    std::istringstream line{files.readDocument(scoreFile).value_or("")};
+    std::istringstream line{files.readDocument(scoreFile, longestScoreFile).bytes};
     int storedLevel = 0;
     int storedTreats = 0;
     int storedScore = 0;

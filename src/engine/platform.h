@@ -27,6 +27,12 @@ public:
     virtual void requestExit() = 0;
 };
 
+/// A document's bytes, or why there are none.
+struct Document {
+    std::string bytes;
+    std::error_code error;
+};
+
 /// The read-only data folder and the writable documents folder.
 class Files {
 public:
@@ -34,8 +40,9 @@ public:
 
     virtual std::optional<std::string> readAsset(const std::string& path) = 0;
 
-    virtual bool hasDocument(const std::string& name) = 0;
-    virtual std::optional<std::string> readDocument(const std::string& name) = 0;
+    /// Reads no more than `limit` bytes: a longer document gives `std::errc::file_too_large`, and one that is not
+    /// there `std::errc::no_such_file_or_directory`.
+    virtual Document readDocument(const std::string& name, std::size_t limit) = 0;
     /// Replaces the document whole, or leaves it as it was and says why.
     virtual std::error_code writeDocument(const std::string& name, std::string_view bytes) = 0;
     /// Moves a document to a name that is not yet taken, and gives that name.

@@ -23,27 +23,40 @@ json parseRecord(const std::string& text) {
 } // namespace
 
 json Store::load() {
-    if (!files_.hasDocument(name_)) return {};
-    json record = parseRecord(files_.readDocument(name_).value_or(""));
-    if (record.is_null()) damagedFileInPlace_ = !setDamagedFileAside();
+    const auto [bytes, error] = files_.readDocument(name_, largestFile);
+    if (error == std::errc::no_such_file_or_directory) return {};
+    if (error && error != std::errc::file_too_large) {
+        // The disk may heal, or the rights be given back, and the record is whole until then.
+        unreadable_ = true;
+        host_.warn(name_ + " cannot be read (" + error.message() +
+                   "); it is left as it is, and nothing is saved over it");
+        return {};
+    }
+    json record = error ? json{} : parseRecord(bytes);
+    if (record.is_null()) {
+        damage_ = error ? "is larger than a record can be" : "is damaged";
+        setDamagedFileAside();
+    }
     return record;
 }
 
 void Store::save(const json& record) {
-    if (damagedFileInPlace_ && !setDamagedFileAside()) {
-        host_.warn(name_ + " was not saved: the unreadable file in its place cannot be moved");
+    if (unreadable_) return;
+    if (!damage_.empty()) setDamagedFileAside();
+    if (!damage_.empty()) {
+        host_.warn(name_ + " was not saved: the file in its place " + damage_ + ", and cannot be moved");
         return;
     }
-    damagedFileInPlace_ = false;
     if (const std::error_code error = files_.writeDocument(name_, record.dump())) {
         host_.warn(name_ + " was not saved: " + error.message());
     }
 }
 
-bool Store::setDamagedFileAside() {
-    const auto keptAs = files_.setDocumentAside(name_);
-    if (keptAs) host_.warn(name_ + " cannot be read; it is kept as " + *keptAs);
-    return keptAs.has_value();
+void Store::setDamagedFileAside() {
+    if (const auto keptAs = files_.setDocumentAside(name_)) {
+        host_.warn(name_ + " " + damage_ + "; it is kept as " + *keptAs);
+        damage_.clear();
+    }
 }
 
 } // namespace pellumire

@@ -4,8 +4,11 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 
@@ -27,8 +30,40 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeThroughToDisk(const fs::path& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+Document readAtMost(const fs::path& path, std::size_t limit) {
+    // Without waiting, so that a pipe under the name cannot hold up the start.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return {.error = lastError()};
+    const auto tooLarge = std::make_error_code(std::errc::file_too_large);
+    Document document;
+    struct stat about {};
+    if (fstat(file, &about) != 0) {
+        document.error = lastError();
+    } else if (static_cast<std::uintmax_t>(about.st_size) > limit) {
+        // A sparse file can claim any size while it takes up no disk. It is not read at all.
+        document.error = tooLarge;
+    }
+    std::array<char, std::size_t{64} * 1024> chunk{};
+    while (!document.error) {
+        const auto got = read(file, chunk.data(), chunk.size());
+        if (got == 0) break;
+        if (got > 0) {
+            document.bytes.append(chunk.data(), static_cast<std::size_t>(got));
+            if (document.bytes.size() > limit) document.error = tooLarge;
+        } else if (errno != EINTR) {
+            document.error = lastError();
+        }
+    }
+    close(file);
+    if (document.error) document.bytes.clear();
+    return document;
+}
+
+/// Writes a new file and flushes it to the disk. What stood under its name, be it the draft of a run that was
+/// killed or something planted there, is removed first, and so never written through or waited on.
+std::error_code writeDraft(const fs::path& path, std::string_view bytes) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file < 0) return lastError();
     std::error_code error;
     while (!bytes.empty() && !error) {
@@ -40,6 +75,7 @@ std::error_code writeThroughToDisk(const fs::path& path, std::string_view bytes)
     }
     if (!error && fsync(file) != 0) error = lastError();
     if (close(file) != 0 && !error) error = lastError();
+    if (error) unlink(path.c_str());
     return error;
 }
 
@@ -49,6 +85,27 @@ void flushFolder(const fs::path& path) {
     if (folder < 0) return;
     fsync(folder);
     close(folder);
+}
+
+/// Keeps other copies of the app off the folder. The kernel lets go of the lock when the program ends, however it
+/// ends; programs started from here, such as a browser, do not inherit it.
+int claim(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Where the folder cannot be opened, nothing can be saved in it either, and the saves say so.
+    if (handle < 0) return -1;
+    if (flock(handle, LOCK_EX | LOCK_NB) == 0) return handle;
+    const int reason = errno;
+    close(handle);
+    if (reason == EWOULDBLOCK) throw std::runtime_error(folder.string() + " is in use by another copy of Pellumire");
+    // A file system without locks.
+    return -1;
+}
+
+bool isTaken(const fs::path& path) {
+    std::error_code unreadable;
+    return fs::exists(fs::symlink_status(path, unreadable));
 }
 
 } // namespace
@@ -73,28 +130,30 @@ fs::path defaultDocumentsFolder() {
     throw std::runtime_error("there is no home folder to keep progress in; name one with --documents");
 }
 
+Folders::Folders(fs::path data, fs::path documents)
+    : data_(std::move(data)), documents_(std::move(documents)), claim_(claim(documents_)) {}
+
+Folders::~Folders() {
+    if (claim_ >= 0) close(claim_);
+}
+
 std::optional<std::string> Folders::readAsset(const std::string& path) {
     return readFile(data_ / path);
 }
 
-bool Folders::hasDocument(const std::string& name) {
-    std::error_code unreadable;
-    return fs::exists(fs::symlink_status(documents_ / name, unreadable));
-}
-
-std::optional<std::string> Folders::readDocument(const std::string& name) {
-    return readFile(documents_ / name);
+Document Folders::readDocument(const std::string& name, std::size_t limit) {
+    return readAtMost(documents_ / name, limit);
 }
 
 std::error_code Folders::writeDocument(const std::string& name, std::string_view bytes) {
     const fs::path draft = documents_ / (name + ".new");
     std::error_code error;
     fs::create_directories(documents_, error);
-    if (!error) error = writeThroughToDisk(draft, bytes);
-    if (!error) fs::rename(draft, documents_ / name, error);
+    if (!error) error = writeDraft(draft, bytes);
+    if (error) return error;
+    fs::rename(draft, documents_ / name, error);
     if (error) {
-        std::error_code alreadyFailing;
-        fs::remove(draft, alreadyFailing);
+        unlink(draft.c_str());
     } else {
         flushFolder(documents_);
     }
@@ -104,7 +163,7 @@ std::error_code Folders::writeDocument(const std::string& name, std::string_view
 std::optional<std::string> Folders::setDocumentAside(const std::string& name) {
     for (int number = 1;; ++number) {
         const std::string keptAs = name + ".damaged-" + std::to_string(number);
-        if (hasDocument(keptAs)) continue;
+        if (isTaken(documents_ / keptAs)) continue;
         std::error_code error;
         fs::rename(documents_ / name, documents_ / keptAs, error);
         return error ? std::nullopt : std::optional{keptAs};

@@ -11,20 +11,26 @@ std::filesystem::path findDataFolder();
 /// `$XDG_DATA_HOME/pellumire`. Throws when the user has no home.
 std::filesystem::path defaultDocumentsFolder();
 
+/// The documents folder is this object's alone while it lives: two copies of the app on one folder would each save
+/// over what the other had saved.
 class Folders final : public Files {
 public:
-    Folders(std::filesystem::path data, std::filesystem::path documents)
-        : data_(std::move(data)), documents_(std::move(documents)) {}
+    /// Makes the documents folder if need be. Throws when another copy of the app is using it.
+    Folders(std::filesystem::path data, std::filesystem::path documents);
+    Folders(const Folders&) = delete;
+    Folders& operator=(const Folders&) = delete;
+    ~Folders() override;
 
     std::optional<std::string> readAsset(const std::string& path) override;
-    bool hasDocument(const std::string& name) override;
-    std::optional<std::string> readDocument(const std::string& name) override;
+    Document readDocument(const std::string& name, std::size_t limit) override;
     std::error_code writeDocument(const std::string& name, std::string_view bytes) override;
     std::optional<std::string> setDocumentAside(const std::string& name) override;
 
 private:
     std::filesystem::path data_;
     std::filesystem::path documents_;
+    /// The open documents folder, locked; none where the folder or its file system cannot be locked.
+    int claim_ = -1;
 };
 
 } // namespace pellumire

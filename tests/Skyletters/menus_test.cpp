@@ -203,7 +203,7 @@ TEST(StandaloneFlyingGame, KeepsItsCountersInAFile) {
     stored.score.add(7);
     stored.treats.set(42);
     ASSERT_TRUE(stored.save(files));
-    EXPECT_EQ(files.readDocument("scorefile.txt"), "1,042,07(level,treats,score)");
+    EXPECT_EQ(files.readDocument("scorefile.txt", 100).bytes, "1,042,07(level,treats,score)");
 
     Player player{{.scene = titleScene}};
     Score loaded;

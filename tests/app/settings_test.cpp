@@ -103,12 +103,17 @@ TEST(SettingsFile, ABadEntryGetsItsFirstInstallValueAndAllElseIsKept) {
     }
 }
 
+/// Starts the app on whatever the test leaves in the documents folder, without the loading screens' repair.
+Player playerForRestarts() {
+    return Player{{.scene = "",
+                   .extraScenes = {{App::firstScene, [](App& app) { return std::make_unique<Scene>(app.engine); }}}}};
+}
+
 TEST(SettingsFile, AnUnreadableFileIsKeptAndNeverOverAnEarlierOne) {
     const std::string deep = R"({"a":)" + std::string(200'000, '[');
     const std::vector<std::string> damaged{"",   playedRecord().dump().substr(0, 900),  "\xff\xfe garbage", "[1, 2]",
                                            deep, deep + std::string(200'000, ']') + "}"};
-    Player player{{.scene = "",
-                   .extraScenes = {{App::firstScene, [](App& app) { return std::make_unique<Scene>(app.engine); }}}}};
+    Player player = playerForRestarts();
     for (const std::string& bytes : damaged) {
         std::ofstream{player.documents() / "settings.json"} << bytes;
         player.restart();
@@ -120,12 +125,60 @@ TEST(SettingsFile, AnUnreadableFileIsKeptAndNeverOverAnEarlierOne) {
     }
 }
 
-TEST(SettingsFile, OnAFullDiskASaveSaysSoAndLeavesTheOldFileWhole) {
+TEST(SettingsFile, ARecordOverAMegabyteIsKeptAsideUnread) {
+    constexpr std::uintmax_t sparse = 30ULL << 30;
+    Player player = playerForRestarts();
+    int damaged = 0;
+    for (const std::uintmax_t size : {std::uintmax_t{Store::largestFile}, Store::largestFile + 1, sparse}) {
+        SCOPED_TRACE(size);
+        json record = playedRecord();
+        record["fromANewerVersion"] = "";
+        const std::size_t written = std::min<std::uintmax_t>(size, Store::largestFile + 1);
+        record["fromANewerVersion"] = std::string(written - record.dump().size(), 'x');
+        const auto file = player.documents() / "settings.json";
+        std::ofstream{file} << record.dump();
+        std::filesystem::resize_file(file, size);
+        player.restart();
+        if (size <= Store::largestFile) {
+            EXPECT_EQ(savedAgain(player), record);
+        } else {
+            EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("kept as")));
+            EXPECT_EQ(player.saved(), Settings{});
+            const auto keptAs = player.documents() / ("settings.json.damaged-" + std::to_string(++damaged));
+            EXPECT_EQ(std::filesystem::file_size(keptAs), size);
+        }
+    }
+}
+
+TEST(SettingsFile, ARecordThatCannotBeReadIsLeftAsItIsAndComesBackWhenItCan) {
+    Player player = playerForRestarts();
+    // Reading a folder fails as reading from a failing disk does.
+    const auto record = player.documents() / "settings.json";
+    std::filesystem::remove(record);
+    std::filesystem::create_directory(record);
+    std::ofstream{record / "kept"} << "whole";
+    player.restart();
+    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_EQ(player.app().mydataG.settings, Settings{});
+    player.app().mydataG.settings.flyingScore = 26;
+    player.app().save();
+    EXPECT_EQ(contentsOf(record / "kept"), "whole");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{player.documents()}, {}), 1);
+
+    std::filesystem::remove_all(record);
+    std::ofstream{record} << playedRecord().dump();
+    player.restart();
+    EXPECT_EQ(savedAgain(player), playedRecord());
+}
+
+TEST(SettingsFile, ASaveThatFailsSaysSoAndLeavesTheOldFileWhole) {
     Player player{{.scene = "", .storedFile = playedRecord().dump()}};
-    std::filesystem::create_symlink("/dev/full", player.documents() / "settings.json.new");
+    const auto draft = player.documents() / "settings.json.new";
+    std::filesystem::create_directories(draft / "in the way");
     player.app().mydataG.settings.flyingScore = 26;
     EXPECT_EQ(savedAgain(player), playedRecord());
     EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("not saved")));
+    std::filesystem::remove_all(draft);
     EXPECT_EQ(savedAgain(player)["flyingScore"], 26);
 }
 

@@ -15,8 +15,11 @@ struct Surroundings final : Files, Host {
     int warnings = 0;
 
     std::optional<std::string> readAsset(const std::string&) override { return std::nullopt; }
-    bool hasDocument(const std::string& name) override { return documents.contains(name); }
-    std::optional<std::string> readDocument(const std::string& name) override { return documents.at(name); }
+    Document readDocument(const std::string& name, std::size_t limit) override {
+        const std::string& bytes = documents.at(name);
+        if (bytes.size() > limit) return {.error = std::make_error_code(std::errc::file_too_large)};
+        return {.bytes = bytes};
+    }
     std::error_code writeDocument(const std::string& name, std::string_view bytes) override {
         documents[name] = bytes;
         return {};
@@ -47,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     SettingsFile file{around, around};
     const Settings settings = file.load();
     require(around.warnings <= 1);
-    require(around.documents.at(around.hasDocument("kept") ? "kept" : "settings.json") == bytes);
+    require(around.documents.at(around.documents.contains("kept") ? "kept" : "settings.json") == bytes);
 
     file.save(settings);
     around.warnings = 0;

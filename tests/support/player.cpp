@@ -241,7 +241,7 @@ const std::filesystem::path& Player::documents() const {
 }
 
 std::string Player::savedFile() const {
-    return machine_->folders.readDocument(settingsFile).value_or("");
+    return machine_->folders.readDocument(settingsFile, Store::largestFile).bytes;
 }
 
 Settings Player::saved() const {
