@@ -86,8 +86,11 @@ std::shared_ptr<const TextLayout> Text::layOut(std::string text) const {
 void Text::compose(Frame& frame, const Inherited& look) const {
     if (!look.shown()) return;
     const Rect box = localBounds();
-    frame.items.emplace_back(
-        DrawnText{layout_, look.transform * Transform::placing({box.left, box.top}), color.faded(look.alpha)});
+    frame.items.emplace_back(DrawnText{.layout = layout_,
+                                       .transform = look.transform * Transform::placing({box.left, box.top}),
+                                       .color = color.faded(look.alpha),
+                                       .outline = def_.outline.faded(look.alpha),
+                                       .outlineWidth = def_.outlineWidth});
 }
 
 } // namespace pellumire

@@ -21,6 +21,9 @@ struct TextDef {
     Align align = Align::left;
     Vec anchor{0.5F, 0.5F};
     bool visible = true;
+    /// An edge around every letter, beneath it, that holds it apart from whatever it stands on.
+    float outlineWidth = 0;
+    Color outline = black;
 };
 
 /// Text in the app's one font. Texts of one size at one height share a baseline, whatever their letters.

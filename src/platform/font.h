@@ -27,7 +27,8 @@ public:
     ~Font() override;
 
     float widthOf(const std::string& line) override;
-    Line rasterise(const std::string& line, int pixelsPerEm);
+    /// With an outline, the line's edge of that many pixels: its letters made bolder by it all round.
+    Line rasterise(const std::string& line, int pixelsPerEm, int outline = 0);
 
 private:
     void setSize(int pixelsPerEm);

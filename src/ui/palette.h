@@ -17,5 +17,7 @@ inline constexpr Color steelBlue{0.275F, 0.51F, 0.706F};
 inline constexpr Color sienna{0.627F, 0.322F, 0.176F};
 inline constexpr Color olive{0.42F, 0.557F, 0.137F};
 inline constexpr Color saddleBrown{0.545F, 0.271F, 0.075F};
+/// The outline of every drawing.
+inline constexpr Color plum{0.239F, 0.169F, 0.247F};
 
 } // namespace pellumire::palette
