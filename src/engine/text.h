@@ -26,6 +26,11 @@ struct TextDef {
     Color outline = black;
 };
 
+/// Where the letters of a text leave ink, from the top left of its box.
+Rect inkOf(Typeface& typeface, const TextLayout& layout);
+/// Where a text would leave ink, from the place of its anchor, without making it.
+Rect inkOf(Typeface& typeface, const std::string& text, const TextDef& def);
+
 /// Text in the app's one font. Texts of one size at one height share a baseline, whatever their letters.
 class Text final : public Node {
 public:
@@ -36,7 +41,6 @@ public:
     void setText(std::string text);
 
 private:
-    std::shared_ptr<const TextLayout> layOut(std::string text) const;
     void compose(Frame& frame, const Inherited& look) const override;
 
     Typeface& typeface_;

@@ -39,6 +39,21 @@ float Font::widthOf(const std::string& line) {
     return entry->second;
 }
 
+Rect Font::inkOf(const std::string& line) {
+    const auto [entry, isNew] = inks_.try_emplace(line);
+    if (isNew) {
+        // The drawn pixels lose their clear border, and where they lay is where the ink is.
+        const Line drawn = rasterise(line, measuringSize);
+        if (drawn.pixels.width == 0) return entry->second;
+        const Rect& piece = drawn.pixels.place;
+        const auto [width, height] = drawn.size;
+        const auto ems = [&](float fraction, float size, float pen) { return (fraction * size - pen) / measuringSize; };
+        entry->second = {ems(piece.left, width, drawn.pen.x), ems(piece.top, height, drawn.pen.y),
+                         ems(piece.right, width, drawn.pen.x), ems(piece.bottom, height, drawn.pen.y)};
+    }
+    return entry->second;
+}
+
 Font::Line Font::rasterise(const std::string& line, int pixelsPerEm, int outline) {
     using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
     setSize(pixelsPerEm);
