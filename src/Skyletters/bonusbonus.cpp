@@ -9,6 +9,8 @@ namespace {
 class BonusCard final : public AppScene {
 public:
     explicit BonusCard(App& app) : AppScene(app), jingle_(audio().load("Skyletters/assets/audio/bonusbonus.mp3")) {
+        // The meadow goes on beyond the card, into the margins of the widest screens.
+        addBackground(*this, picture("bonusbonusbg.jpg"));
         view().addImage(picture("bonusbonuscard.png"), {.size = fullPageSize, .at = centre()});
     }
 

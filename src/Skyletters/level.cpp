@@ -30,7 +30,7 @@ public:
 private:
     void addStartDialog() {
         startDialog_ = addDialog(*this);
-        startDialog_->addText("Play", {.size = 90, .at = {0, -150}, .color = palette::blue});
+        startDialog_->addText("Play", {.size = 90, .at = {0, -150}, .color = palette::lightBlue});
         startDialog_->addText(def_.habitat.instruction,
                               {.size = 60, .at = {0, 50}, .box = {640, 300}, .align = Align::centre});
         for (const IconDef& icon : def_.icons)

@@ -1,12 +1,15 @@
 #include "Skyletters/play_field.h"
 
 #include "Skyletters/sounds.h"
+#include "ui/palette.h"
 
 namespace pellumire::skyletters {
 namespace {
 
 constexpr Duration letterPeriod = 3000ms;
 constexpr float letterLead = 200;
+// The letters' colour stands out poorly against the grass for a child who tells red from green poorly.
+constexpr float letterOutline = 5;
 /// The run is over when "z" is this far left of the middle, well behind the flyer.
 constexpr float finishLine = 400;
 constexpr Duration hookZoneTime = 6000ms;
@@ -97,8 +100,11 @@ void PlayField::launchLetter() {
     const Letter letter{nextLetter_.index++};
     const Vec at{scene_.mydataG().deviceW + letterLead,
                  static_cast<float>(level_.letterHeight(letter, hazards_, scene_.random()))};
-    const auto text =
-        letterLayer_->addText(letter.lower(), {.size = 120, .at = at, .color = level_.habitat.letterColor});
+    const auto text = letterLayer_->addText(letter.lower(), {.size = 120,
+                                                             .at = at,
+                                                             .color = level_.habitat.letterColor,
+                                                             .outlineWidth = letterOutline,
+                                                             .outline = palette::plum});
     setAdrift(text, level_.letterStep, {.sensor = true}, [this, letter](const Body& body) {
         takeAway(body);
         catchLetter(letter);

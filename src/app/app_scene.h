@@ -22,6 +22,12 @@ public:
     Vec centre() const { return app_.engine.content().centre(); }
     /// Where the back button stands, and the height of the bottom bar.
     Vec corner() const { return {mydataG().bbposX, mydataG().bbposY}; }
+    /// What of the screen a child sees whole: clear of its edges, and of the rounded corners of a tablet.
+    Rect safeArea() const {
+        constexpr float margin = 16;
+        const Rect screen = app_.engine.content().visible();
+        return {screen.left + margin, screen.top + margin, screen.right - margin, screen.bottom - margin};
+    }
 
     void save() const { app_.save(); }
     void log(std::string_view line) const { app_.engine.host().log(line); }

@@ -42,6 +42,9 @@ struct DrawnText {
     /// From the layout's box to the content area.
     Transform transform;
     Color color;
+    Color outline;
+    /// In the layout's units; none if it is 0.
+    float outlineWidth = 0;
 
     bool operator==(const DrawnText&) const = default;
 };

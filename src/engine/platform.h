@@ -3,6 +3,7 @@
 // What the engine asks of the machine that it runs on.
 
 #include "engine/duration.h"
+#include "engine/geometry.h"
 
 #include <memory>
 #include <optional>
@@ -55,6 +56,8 @@ public:
 
     /// The width of one line of text, in ems.
     virtual float widthOf(const std::string& line) = 0;
+    /// Where one line of text leaves ink, in ems from the start of its baseline.
+    virtual Rect inkOf(const std::string& line) = 0;
 };
 
 /// A picture or a recording, still encoded. One that could not be read has no bytes.

@@ -21,7 +21,15 @@ struct TextDef {
     Align align = Align::left;
     Vec anchor{0.5F, 0.5F};
     bool visible = true;
+    /// An edge around every letter, beneath it, that holds it apart from whatever it stands on.
+    float outlineWidth = 0;
+    Color outline = black;
 };
+
+/// Where the letters of a text leave ink, from the top left of its box.
+Rect inkOf(Typeface& typeface, const TextLayout& layout);
+/// Where a text would leave ink, from the place of its anchor, without making it.
+Rect inkOf(Typeface& typeface, const std::string& text, const TextDef& def);
 
 /// Text in the app's one font. Texts of one size at one height share a baseline, whatever their letters.
 class Text final : public Node {
@@ -33,7 +41,6 @@ public:
     void setText(std::string text);
 
 private:
-    std::shared_ptr<const TextLayout> layOut(std::string text) const;
     void compose(Frame& frame, const Inherited& look) const override;
 
     Typeface& typeface_;

@@ -22,7 +22,7 @@ private:
     struct Question {
         std::string text;
         std::string yes;
-        PanelDef panel;
+        PanelDef panel = solidDarkPanel;
         TextDef look{.size = 50, .at = {0, -80}, .box = {640, 0}, .align = Align::centre};
         float buttonsY = 100;
     };

@@ -39,15 +39,32 @@ float Font::widthOf(const std::string& line) {
     return entry->second;
 }
 
-Font::Line Font::rasterise(const std::string& line, int pixelsPerEm) {
+Rect Font::inkOf(const std::string& line) {
+    const auto [entry, isNew] = inks_.try_emplace(line);
+    if (isNew) {
+        // The drawn pixels lose their clear border, and where they lay is where the ink is.
+        const Line drawn = rasterise(line, measuringSize);
+        if (drawn.pixels.width == 0) return entry->second;
+        const Rect& piece = drawn.pixels.place;
+        const auto [width, height] = drawn.size;
+        const auto ems = [&](float fraction, float size, float pen) { return (fraction * size - pen) / measuringSize; };
+        entry->second = {ems(piece.left, width, drawn.pen.x), ems(piece.top, height, drawn.pen.y),
+                         ems(piece.right, width, drawn.pen.x), ems(piece.bottom, height, drawn.pen.y)};
+    }
+    return entry->second;
+}
+
+Font::Line Font::rasterise(const std::string& line, int pixelsPerEm, int outline) {
     using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
     setSize(pixelsPerEm);
+    TTF_SetFontOutline(font_.get(), outline);
     const Surface drawn{TTF_RenderUTF8_Blended(font_.get(), line.c_str(), {255, 255, 255, 255})};
+    TTF_SetFontOutline(font_.get(), 0);
     const Surface surface{drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
     if (!surface) return {};
     return {.pixels = Pixels::cut(*surface, 0, 0, surface->w, surface->h),
             .size = {static_cast<float>(surface->w), static_cast<float>(surface->h)},
-            .pen = {0, static_cast<float>(TTF_FontAscent(font_.get()))}};
+            .pen = {static_cast<float>(outline), static_cast<float>(TTF_FontAscent(font_.get()) + outline)}};
 }
 
 } // namespace pellumire

@@ -27,7 +27,9 @@ public:
     ~Font() override;
 
     float widthOf(const std::string& line) override;
-    Line rasterise(const std::string& line, int pixelsPerEm);
+    Rect inkOf(const std::string& line) override;
+    /// With an outline, the line's edge of that many pixels: its letters made bolder by it all round.
+    Line rasterise(const std::string& line, int pixelsPerEm, int outline = 0);
 
 private:
     void setSize(int pixelsPerEm);
@@ -36,6 +38,7 @@ private:
     Owned<TTF_Font, TTF_CloseFont> font_;
     int pixelsPerEm_ = 0;
     std::unordered_map<std::string, float> widths_;
+    std::unordered_map<std::string, Rect> inks_;
 };
 
 } // namespace pellumire

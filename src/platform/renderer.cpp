@@ -72,24 +72,33 @@ void Renderer::drawItem(const DrawnText& text) {
     const float pixelsPerEm = std::max(std::round(layout.em * density * steppedScale(scale)), 1.F);
     const Transform toScreen = content_.toScreen() * text.transform;
     const bool plain = text.transform.xAxis == Vec{1, 0} && text.transform.yAxis == Vec{0, 1};
+    const int outline = text.outlineWidth > 0
+                            ? std::max(static_cast<int>(std::round(text.outlineWidth / layout.em * pixelsPerEm)), 1)
+                            : 0;
     for (const TextLayout::Line& line : layout.lines) {
         // Text that is neither scaled nor turned is sharpest on whole pixels.
         const Vec pen = toScreen(line.start);
         const float unitsPerPixel = layout.em / pixelsPerEm;
         const Transform fromPen = plain ? Transform::placing({std::round(pen.x), std::round(pen.y)})
                                         : toScreen * Transform::placing(line.start, {unitsPerPixel, unitsPerPixel});
-        CachedLine& cached = lineFor(line.text, static_cast<int>(pixelsPerEm));
+        if (outline > 0) {
+            CachedLine& edge = lineFor(line.text, static_cast<int>(pixelsPerEm), outline);
+            edge.texture.draw(renderer_.get(), fromPen * edge.aroundPen, text.outline, Blend::normal);
+        }
+        CachedLine& cached = lineFor(line.text, static_cast<int>(pixelsPerEm), 0);
         cached.texture.draw(renderer_.get(), fromPen * cached.aroundPen, text.color, Blend::normal);
     }
 }
 
-Renderer::CachedLine& Renderer::lineFor(const std::string& text, int pixelsPerEm) {
-    auto entry = lines_.find({pixelsPerEm, text});
+Renderer::CachedLine& Renderer::lineFor(const std::string& text, int pixelsPerEm, int outline) {
+    auto entry = lines_.find({pixelsPerEm, outline, text});
     if (entry == lines_.end()) {
-        Font::Line line = font_.rasterise(text, pixelsPerEm);
+        Font::Line line = font_.rasterise(text, pixelsPerEm, outline);
         const Transform aroundPen = Transform::placing(line.pen * -1, {line.size.width, line.size.height});
         entry =
-            lines_.emplace(std::pair{pixelsPerEm, text}, CachedLine{Texture{std::move(line.pixels)}, aroundPen}).first;
+            lines_
+                .emplace(std::tuple{pixelsPerEm, outline, text}, CachedLine{Texture{std::move(line.pixels)}, aroundPen})
+                .first;
     }
     entry->second.lastFrame = frame_;
     return entry->second;

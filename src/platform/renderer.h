@@ -5,6 +5,7 @@
 #include "platform/picture_cache.h"
 
 #include <map>
+#include <tuple>
 
 namespace pellumire {
 
@@ -34,12 +35,13 @@ private:
     void drawItem(const DrawnPicture& picture);
     void drawItem(const DrawnText& text);
     void drawItem(const DrawnShape& shape);
-    CachedLine& lineFor(const std::string& text, int pixelsPerEm);
+    CachedLine& lineFor(const std::string& text, int pixelsPerEm, int outline);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Font& font_;
     PictureCache pictures_;
-    std::map<std::pair<int, std::string>, CachedLine> lines_;
+    /// By size, outline and text.
+    std::map<std::tuple<int, int, std::string>, CachedLine> lines_;
     ContentArea content_;
     std::int64_t frame_ = 0;
 };

@@ -66,8 +66,10 @@ public:
     explicit StageMenu(App& app) : MainMenu(app, true) {
         view().addImage("assets/images/bgstage2.jpg",
                         {.size = backgroundSize, .at = {centre().x, mydataG().deviceH}, .anchor = {0.5F, 1}});
+        // The monkey rises there from behind the stage front, and no cymbal of his may cover a cloud.
+        const auto backstage = view().addGroup();
         for (const Cloud& cloud : clouds) addCloud(cloud);
-        show_.emplace(*this);
+        show_.emplace(*this, *backstage);
         addExitButton();
         audio().play(audio().load("assets/audio/loops/HarmonicaBeats2.mp3"), channel::menuMusic, forever);
         pauseMenu();

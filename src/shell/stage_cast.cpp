@@ -1,9 +1,21 @@
 #include "shell/stage_cast.h"
 
+#include <algorithm>
+
 namespace pellumire::shell {
 namespace {
 
 constexpr int wigOnSecond = 92;
+
+/// Off stage is beyond the edges of the content area, and beyond those of a screen that is wider still, where
+/// not even a slice of a player waiting there shows over the curtains.
+struct Wings {
+    Rect screen;
+
+    /// For a player who is `halfWidth` to either side of the place.
+    float right(float x, float halfWidth) const { return std::max(x, screen.right + halfWidth); }
+    float left(float x, float halfWidth) const { return std::min(x, screen.left - halfWidth); }
+};
 
 /// Cues that only start a sequence.
 std::vector<Cue> starts(std::initializer_list<std::pair<int, const char*>> sequences) {
@@ -83,17 +95,19 @@ Role pig(Vec centre) {
             .afterSequence = [](int second) -> std::string { return second < wigOnSecond ? "nowig" : "wig"; }};
 }
 
-Role wig(Size content, Vec centre) {
+Role wig(Size content, Vec centre, const Wings& wings) {
     const float height = content.height - 330;
+    constexpr float scale = 0.65F;
+    constexpr float halfWidth = 400 * scale / 2;
     return {.sheet = {"assets/images/wig.png", {400, 289}},
             .sequences = {{.name = "still"}},
-            .look = {.at = {content.width + 400, height}, .scale = 0.65F},
+            .look = {.at = {wings.right(content.width + 400, halfWidth), height}, .scale = scale},
             .cues = {{.second = 90, .moveTo = Vec{centre.x, height}, .over = 2200ms},
                      {.second = wigOnSecond, .visible = false},
                      {.second = 168,
                       .place = centre,
                       .visible = true,
-                      .moveTo = Vec{content.width + 300, centre.y},
+                      .moveTo = Vec{wings.right(content.width + 300, halfWidth), centre.y},
                       .over = 1700ms}}};
 }
 
@@ -112,10 +126,13 @@ Role spiderPart(Vec centre, const std::string& picture, const std::string& busy,
                  {.second = 116, .start = "float", .moveTo = aloft, .over = 5000ms}}};
 }
 
-Role hornBug(Size content, Vec centre) {
+Role hornBug(Size content, Vec centre, const Wings& offStage) {
     const float floor = centre.y + 140;
     const float sky = content.height - 430;
-    const Vec wings{content.width + 280, floor};
+    // Running, and at its largest, with the tuba.
+    constexpr float halfWidth = 276 * 1.1F / 2;
+    constexpr float flyingHalfWidth = 320 * 0.75F / 2;
+    const Vec wings{offStage.right(content.width + 280, halfWidth), floor};
     const Vec nearWings{centre.x + 520, floor};
     const auto in = [&](int second, const char* horn, Vec from, float scale = 1) {
         return Cue{.second = second,
@@ -134,7 +151,7 @@ Role hornBug(Size content, Vec centre) {
                           {.name = "trumpet", .start = 3, .count = 2, .time = 1000ms, .loops = 3},
                           {.name = "sax", .start = 5, .count = 2, .time = 1000ms, .loops = 7},
                           {.name = "tuba", .start = 7, .count = 2, .time = 1000ms, .loops = 3}},
-            .look = {.at = {content.width + 320, sky}, .scale = 0.75F},
+            .look = {.at = {offStage.right(content.width + 320, flyingHalfWidth), sky}, .scale = 0.75F},
             .cues = {
                 {.second = 0, .place = wings, .scale = 1, .select = "sax"},
                 in(27, "sax", nearWings),
@@ -142,10 +159,10 @@ Role hornBug(Size content, Vec centre) {
                 in(69, "trumpet", nearWings),
                 out(75),
                 {.second = 90,
-                 .place = Vec{content.width + 220, sky},
+                 .place = Vec{offStage.right(content.width + 220, flyingHalfWidth), sky},
                  .scale = 0.75F,
                  .start = "fly",
-                 .moveTo = Vec{-265, sky},
+                 .moveTo = Vec{offStage.left(-265, flyingHalfWidth), sky},
                  .over = 5000ms},
                 in(118, "tuba", wings, 1.1F),
                 out(133),
@@ -154,7 +171,7 @@ Role hornBug(Size content, Vec centre) {
                 in(160, "sax", wings),
                 out(164),
                 {.second = 165,
-                 .place = Vec{-content.width - 200, floor},
+                 .place = Vec{offStage.left(-content.width - 200, halfWidth), floor},
                  .scale = 1,
                  .start = "run",
                  .moveTo = wings,
@@ -164,17 +181,19 @@ Role hornBug(Size content, Vec centre) {
 
 } // namespace
 
-std::vector<Role> stageCast(Size content, Random& random) {
-    const Vec centre{content.width / 2, content.height / 2};
+std::vector<Role> stageCast(const ContentArea& area, Random& random) {
+    const Size content = area.size;
+    const Vec centre = area.centre();
+    const Wings wings{area.visible()};
     const std::string head = "assets/images/spidersheethead" + std::to_string(random.between(1, 3)) + ".png";
     return {monkey(centre),
             ant(centre),
             drumBug(centre),
             pig(centre),
-            wig(content, centre),
+            wig(content, centre, wings),
             spiderPart(centre, "assets/images/spidersheetnohead.png", "drumming", 4),
             spiderPart(centre, head, "bobbing", 2),
-            hornBug(content, centre)};
+            hornBug(content, centre, wings)};
 }
 
 } // namespace pellumire::shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content_area.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
 
@@ -29,7 +30,7 @@ struct Role {
     std::string (*afterSequence)(int second) = nullptr;
 };
 
-/// The players and the wig, back to front, for a content area of that size.
-std::vector<Role> stageCast(Size content, Random& random);
+/// The players and the wig, back to front, for that content area and screen.
+std::vector<Role> stageCast(const ContentArea& content, Random& random);
 
 } // namespace pellumire::shell

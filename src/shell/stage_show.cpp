@@ -4,14 +4,13 @@
 
 namespace pellumire::shell {
 
-StageShow::StageShow(AppScene& menu)
+StageShow::StageShow(AppScene& menu, Group& backstage)
     : animationBlock_(menu.life()), clock_(
                                         menu.life(), [&menu](int second) { menu.settings().recordNumSeconds = second; },
                                         [this](int second) { runCues(second); }) {
-    const auto backstage = menu.view().addGroup();
     addBackground(menu, "assets/images/bgstage2OL.png");
-    for (const Role& role : stageCast(menu.app().engine.content().size, menu.random())) {
-        Group& layer = role.behindStageFront ? *backstage : menu.view();
+    for (const Role& role : stageCast(menu.app().engine.content(), menu.random())) {
+        Group& layer = role.behindStageFront ? backstage : menu.view();
         const auto sprite = layer.addSprite(role.sheet, role.sequences, role.look);
         if (const auto next = role.afterSequence) {
             sprite->onSequenceEnd([this, sprite, next] { sprite->play(next(clock_.second())); });

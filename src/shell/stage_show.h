@@ -9,7 +9,8 @@ namespace pellumire::shell {
 /// The band on the main menu's stage. It lasts as long as the menu, and keeps its place while it is paused.
 class StageShow {
 public:
-    explicit StageShow(AppScene& menu);
+    /// Who is behind the stage front goes into `backstage`, which the menu keeps behind its buttons.
+    StageShow(AppScene& menu, Group& backstage);
 
     void pause();
     void resume();

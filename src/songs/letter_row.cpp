@@ -1,18 +1,43 @@
 #include "songs/letter_row.h"
 
+#include "ui/alphabet_rows.h"
+
+#include <algorithm>
 #include <span>
 
 namespace pellumire::songs {
+namespace {
+
+constexpr float letterSize = 120;
+constexpr float swell = 1.1F;
+
+/// Where a letter swells about, along one axis: its centre, unless that would take its ink, which reaches from
+/// `near` to `far` at rest, past the edge of the safe area at its largest.
+float swellPoint(float centre, float near, float far, float safeNear, float safeFar) {
+    constexpr float largest = 1 + swell;
+    const float lowest = (far * largest - safeFar) / swell;
+    const float highest = (near * largest - safeNear) / swell;
+    return lowest > highest ? (near + far) / 2 : std::clamp(centre, lowest, highest);
+}
+
+} // namespace
 
 LetterRow::LetterRow(AppScene& scene, Color color, std::vector<Cue> cues)
     : songTransition_(scene.visit()), cues_(std::move(cues)) {
-    constexpr int lettersInRow = 13;
-    // A little closer in the narrow content area, or the m would stand against the edge of the screen.
-    const float spacing = scene.mydataG().deviceW > 960 ? 74 : 73;
+    const std::vector<Vec> places = alphabetRows(scene, {.firstX = -446, .size = letterSize});
+    const Rect safe = scene.safeArea();
     for (const Letter letter : alphabet()) {
-        const auto column = static_cast<float>((letter.index - 1) % lettersInRow);
-        const Vec place{scene.centre().x - 446 + spacing * column, letter.index <= lettersInRow ? 75.F : 185.F};
-        singers_[letter.index].text = scene.view().addText(letter.lower(), {.size = 120, .at = place, .color = color});
+        const Vec place = places[static_cast<std::size_t>(letter.index - 1)];
+        const auto text = scene.view().addText(letter.lower(), {.size = letterSize, .at = place, .color = color});
+
+        // Moving the point that it swells about leaves it where it was at rest, and keeps it whole at its largest.
+        const Rect ink = inkOf(scene.app().engine.assets().typeface(), letter.lower(), {.size = letterSize});
+        const Vec point{swellPoint(place.x, place.x + ink.left, place.x + ink.right, safe.left, safe.right),
+                        swellPoint(place.y, place.y + ink.top, place.y + ink.bottom, safe.top, safe.bottom)};
+        const auto [width, height] = text->size();
+        text->anchor += Vec{(point.x - place.x) / width, (point.y - place.y) / height};
+        text->position = point;
+        singers_[letter.index].text = text;
     }
 }
 
@@ -26,7 +51,7 @@ void LetterRow::singUpTo(Duration time) {
         const Cue& cue = cues_[nextCue_];
         Singer& singer = singers_[cue.letter.index];
         singer.pulse = songTransition_.animate(
-            singer.text, {.time = cue.pulse, .scaleBy = 1.1F, .then = [this] { resetLetters(); }});
+            singer.text, {.time = cue.pulse, .scaleBy = swell, .then = [this] { resetLetters(); }});
     }
 }
 

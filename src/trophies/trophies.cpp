@@ -65,10 +65,10 @@ private:
         const auto earned = view().addImage(folder + "trophy" + std::to_string(number) + "on.png",
                                             {.size = {148, 180}, .at = centre() + Vec{place.x, place.firstVisit}});
         earned->onPress([this, trophy] { showOff(trophy); });
-        exhibits_[number] = {
-            .home = centre() + Vec{place.x, place.home},
-            .earned = earned,
-            .big = view().addImage(awardPicturePath(trophy), {.size = {684, 592}, .at = centre(), .visible = false})};
+        exhibits_[number] = {.home = centre() + Vec{place.x, place.home},
+                             .earned = earned,
+                             .big = view().addImage(awardPicturePath(trophy),
+                                                    {.size = awardPictureShape, .at = centre(), .visible = false})};
 
         const ImageDef cup{.size = {132, 160}, .at = centre() + Vec{place.x, place.locked}};
         locked_[number] = view().addImage(folder + "trophy1off.png", cup);

@@ -39,13 +39,17 @@ std::string awardPicturePath(Trophy trophy) {
 }
 
 Size awardPictureSize(Trophy trophy) {
-    switch (trophy) {
-    case Trophy::balloonlevel5: return {652, 616};
-    case Trophy::ballooncomplete: return {884, 684};
-    case Trophy::zoomyletterscomplete: return {848, 660};
-    case Trophy::zoomylettersbonus: return {684, 588};
-    default: return {684, 592};
-    }
+    const Size box = [trophy]() -> Size {
+        switch (trophy) {
+        case Trophy::balloonlevel5: return {652, 616};
+        case Trophy::ballooncomplete: return {884, 684};
+        case Trophy::zoomyletterscomplete: return {848, 660};
+        case Trophy::zoomylettersbonus: return {684, 588};
+        default: return awardPictureShape;
+        }
+    }();
+    const float scale = std::min(box.width / awardPictureShape.width, box.height / awardPictureShape.height);
+    return {awardPictureShape.width * scale, awardPictureShape.height * scale};
 }
 
 } // namespace pellumire

@@ -30,8 +30,10 @@ constexpr int numberOf(Trophy trophy) {
 /// The child has done what it takes, and has not been given the trophy yet.
 bool isDue(Trophy trophy, const Settings& settings);
 
-/// The large picture, with its rays and confetti.
+/// The large picture, with its rays and confetti. The case shows it in its own shape, at this size.
 std::string awardPicturePath(Trophy trophy);
+inline constexpr Size awardPictureShape{684, 592};
+/// The award gives some trophies a box of another shape: the picture is fitted within it, whole and unstretched.
 Size awardPictureSize(Trophy trophy);
 
 } // namespace pellumire

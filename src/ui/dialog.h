@@ -11,6 +11,9 @@ struct PanelDef {
     Color border = palette::lightGrey.faded(0.8F);
 };
 
+/// The dark panel as it looks over a light page, for a question that the page must not read through.
+inline constexpr PanelDef solidDarkPanel{.fill = Color::grey(0.2F), .border = Color::grey(0.76F)};
+
 /// A rounded panel around the parent's origin. It takes every touch that lands on it.
 Ref<Shape> addPanel(Group& parent, const PanelDef& def = {});
 

@@ -13,6 +13,9 @@ constexpr float cardSpacing = 208;
 constexpr float dragThreshold = 10;
 constexpr Color doneInk{0.333F, 0.42F, 0.184F, 0.9F};
 constexpr Color notDoneInk{0.604F, 0.804F, 0.196F, 0.9F};
+// On a done card the captions stand partly over the page's picture. An edge of the frame's white keeps them as
+// easy to read there as on the frame.
+constexpr float doneEdge = 4;
 
 /// Wider than the screen, and clear of the bottom bar.
 Rect stripArea(const MyDataG& device) {
@@ -53,9 +56,15 @@ void PageSelector::addCard(int page, int level, bool done) {
         card->addImage(done ? "assets/images/pageselectorframewhite.png" : "assets/images/pageselectorquestion.png",
                        {.size = cardSize});
     if (done) card->addImage(def_.thumbnail(page), def_.thumbnailLook);
-    const Color ink = done ? doneInk : notDoneInk;
-    card->addText("Level " + std::to_string(level), {.size = 50, .at = {0, 75}, .color = ink});
-    card->addText("Page " + std::to_string(page), {.size = 50, .at = {0, -75}, .color = ink});
+    const auto caption = [&](const std::string& text, float y) {
+        card->addText(text, {.size = 50,
+                             .at = {0, y},
+                             .color = done ? doneInk : notDoneInk,
+                             .outlineWidth = done ? doneEdge : 0,
+                             .outline = white});
+    };
+    caption("Level " + std::to_string(level), 75);
+    caption("Page " + std::to_string(page), -75);
     Highlight highlight{card->addImage("assets/images/pageselector.png", {.size = cardSize}), Feedback::glow};
 
     frame->onTouch([this, page, frame, highlight](const Touch& touch) mutable {

@@ -6,7 +6,7 @@ namespace pellumire {
 
 Ref<Group> addQuitDialog(AppScene& scene, const QuitDialogDef& def) {
     auto dialog = addDialog(scene);
-    dialog->addText("Quit?", {.size = def.titleSize, .at = def.titleAt, .color = palette::red});
+    dialog->addText("Quit?", {.size = def.titleSize, .at = def.titleAt, .color = palette::lightRed});
     dialog->addText("Are you sure?", {.size = def.questionSize, .at = def.questionAt, .color = palette::lightGrey});
 
     const auto addAnswer = [&](const BoxButtonDef& look, Press press) {

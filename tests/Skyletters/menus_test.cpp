@@ -5,6 +5,8 @@
 #include "platform/folders.h"
 #include "support/scratch_folder.h"
 
+#include <algorithm>
+
 namespace pellumire::skyletters {
 namespace {
 
@@ -181,6 +183,15 @@ TEST(BonusCard, PlaysItsTuneAndThenShowsFreshResults) {
     EXPECT_TRUE(isNamed(player.playing(Channel{11}), "bonusbonus.mp3"));
     expectSceneAfter(player, resultsScene, 23s);
     EXPECT_THAT(heardOn(player, channel::speech), IsEmpty());
+}
+
+TEST(BonusCard, FillsTheWidestScreenToItsEdges) {
+    const Player player{{.scene = "Skyletters.bonusbonus", .screen = {2400, 1080}}};
+    const Rect screen = player.app().engine.content().visible();
+    EXPECT_TRUE(std::ranges::any_of(player.pictures(), [&](const Sight& picture) {
+        return picture.bounds.contains({screen.left, screen.top}) &&
+               picture.bounds.contains({screen.right, screen.bottom});
+    }));
 }
 
 TEST(StandaloneFlyingGame, StartsOnTheTitleWithAContentAreaForItsDevice) {

@@ -30,9 +30,11 @@ protected:
         player.screenshot(path);
         screen_.reset(IMG_Load(path.c_str()));
     }
-    int redAt(int x, int y) const {
-        return static_cast<const Uint8*>(screen_->pixels)[y * screen_->pitch + x * screen_->format->BytesPerPixel];
+    int redAt(int x, int y, int channel = 0) const {
+        return static_cast<const Uint8*>(
+            screen_->pixels)[y * screen_->pitch + x * screen_->format->BytesPerPixel + channel];
     }
+    int greenAt(int x, int y) const { return redAt(x, y, 1); }
 
     ScratchFolder folder;
 
@@ -70,6 +72,24 @@ TEST_F(Drawing, ThinLinesFadeEvenlyWhenAPictureIsShrunk) {
     view().addImage(picture(stripes), {.size = {400, 200}, .at = {100, 100}, .scale = 0.145F});
     look();
     for (int x = 80; x < 120; ++x) EXPECT_NEAR(redAt(x, 100), 64, 4) << x;
+}
+
+TEST_F(Drawing, AnOutlineRunsEvenlyAroundEveryLetter) {
+    view().addRectangle({.size = {960, 640}, .at = player.centre(), .fill = black});
+    view().addText("l", {.size = 400, .at = player.centre(), .outlineWidth = 10, .outline = {1, 0, 0}});
+    look();
+    // Across the stem: black, the edge, the white letter, the edge, black.
+    std::vector<std::pair<char, int>> runs;
+    for (int x = 380; x < 580; ++x) {
+        const int red = redAt(x, 320);
+        const char seen = red < 128 ? 'k' : greenAt(x, 320) < 128 ? 'r' : 'w';
+        if (runs.empty() || runs.back().first != seen) runs.emplace_back(seen, 0);
+        ++runs.back().second;
+    }
+    ASSERT_EQ(runs.size(), 5U);
+    EXPECT_EQ(std::string({runs[0].first, runs[1].first, runs[2].first, runs[3].first, runs[4].first}), "krwrk");
+    EXPECT_NEAR(runs[1].second, 10, 1.5);
+    EXPECT_NEAR(runs[3].second, 10, 1.5);
 }
 
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamedOnceAndLeftOut) {

@@ -1,6 +1,7 @@
 #include "shell/show_clock.h"
 #include "support/stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -60,6 +61,28 @@ TEST(StageShow, ThePlayersKeepToTheMusicThroughTheGateAndIntoTheSecondCycle) {
         }
         EXPECT_EQ(Changes(ant.begin() + 1, ant.end()), antsPart);
         EXPECT_EQ(Changes(hornBug.begin() + 1, hornBug.end()), hornBugsPart);
+    }
+}
+
+TEST(StageShow, OnTheWidestScreenNoOneWaitsInSightAndTheMonkeyRisesBehindTheClouds) {
+    Player player{{.scene = "charmenu", .screen = {2400, 1080}}};
+    const auto depthOf = [&](const std::string& name) {
+        const auto pictures = player.pictures();
+        return std::ranges::find_if(pictures, [&](const Sight& sight) { return isNamed(sight.name, name); }) -
+               pictures.begin();
+    };
+    // Waiting before the first entrance; after an exit to the right, and after the flight to the left; and the wig
+    // that flew off in the last cycle.
+    for (const Duration at : {Duration{10s}, Duration{60s}, Duration{100s}, Duration{181s}}) {
+        player.wait(at - player.now());
+        for (const char* offStage : {"bugrun2.png", "ladybugsheet.png", "wig.png"}) {
+            EXPECT_FALSE(player.seesPicture(offStage)) << offStage << " at " << toSeconds(at) << " s";
+        }
+    }
+    player.wait(Duration{(171 + 47) * 1s} - player.now());
+    ASSERT_TRUE(player.seesPicture("monkeyspritesheet.png"));
+    for (const char* cloud : {"screencloud2.png", "screencloud4.png"}) {
+        EXPECT_LT(depthOf("monkeyspritesheet.png"), depthOf(cloud)) << cloud;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "support/play_songs.h"
 
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace pellumire {
@@ -45,12 +46,29 @@ TEST(Songs, LeavingEarlyRecordsNothingAndTheNextVisitStartsAfresh) {
     EXPECT_GT(player.findText("a")->bounds.size().height, atRest.size().height);
 }
 
-TEST(Songs, TheWholeAlphabetFitsTheNarrowScreen) {
-    const Player player{{.scene = "alphabetsongworld"}};
-    ASSERT_EQ(player.texts().size(), letterCount);
-    for (const Sight& letter : player.texts()) {
-        EXPECT_GE(letter.bounds.left, 0) << letter.name;
-        EXPECT_LE(letter.bounds.right, narrowScreen.width) << letter.name;
+TEST(Songs, EveryLetterIsWholeAtItsLargestOnEveryScreenAndInItsPlaceWhereThatFits) {
+    for (const Size screen : {narrowScreen, Size{1024, 768}, wideScreen, Size{2400, 1080}}) {
+        Player player{{.scene = "alphabetsongworld", .screen = screen}};
+        const Rect visible = player.app().engine.content().visible();
+        std::map<std::string, Rect> largest;
+        for (const Sight& letter : player.texts()) largest[letter.name] = letter.ink;
+        if (screen == wideScreen) {
+            EXPECT_NEAR(player.findText("a")->centre().x, player.centre().x - 446, 0.5);
+            EXPECT_NEAR(player.findText("z")->centre().x, player.centre().x + 442, 0.5);
+        }
+        while (player.now() < 16500ms) {
+            player.step();
+            for (const Sight& letter : player.texts()) {
+                Rect& ink = largest[letter.name];
+                if (letter.ink.size().height > ink.size().height) ink = letter.ink;
+            }
+        }
+        ASSERT_EQ(largest.size(), letterCount);
+        for (const auto& [name, ink] : largest) {
+            EXPECT_NEAR(ink.size().height / player.findText(name)->ink.size().height, 2.1, 0.01) << name;
+            EXPECT_TRUE(visible.contains({ink.left, ink.top}) && visible.contains({ink.right, ink.bottom}))
+                << name << " on " << screen.width << " x " << screen.height;
+        }
     }
 }
 

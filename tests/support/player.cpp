@@ -20,19 +20,24 @@ namespace {
 
 constexpr const char* settingsFile = "settings.json";
 
-Sight sightOf(const DrawnPicture& picture) {
-    return {picture.file->path, picture.transform(Rect{0, 0, 1, 1}), picture.tint, picture.cell + 1};
+Sight sightOf(const DrawnPicture& picture, Typeface& /*typeface*/) {
+    const Rect bounds = picture.transform(Rect{0, 0, 1, 1});
+    return {picture.file->path, bounds, picture.tint, picture.cell + 1, bounds};
 }
 
-Sight sightOf(const DrawnText& text) {
+Sight sightOf(const DrawnText& text, Typeface& typeface) {
     const auto [width, height] = text.layout->box;
-    return {text.layout->text, text.transform(Rect{0, 0, width, height}), text.color};
+    return {.name = text.layout->text,
+            .bounds = text.transform(Rect{0, 0, width, height}),
+            .color = text.color,
+            .ink = text.transform(inkOf(typeface, *text.layout))};
 }
 
-template <class Drawn> std::vector<Sight> sightsOf(const Engine& engine) {
+template <class Drawn> std::vector<Sight> sightsOf(Engine& engine) {
     std::vector<Sight> sights;
     for (const auto& item : engine.compose().items) {
-        if (const auto* drawn = std::get_if<Drawn>(&item)) sights.push_back(sightOf(*drawn));
+        if (const auto* drawn = std::get_if<Drawn>(&item))
+            sights.push_back(sightOf(*drawn, engine.assets().typeface()));
     }
     std::erase_if(sights, [&](const Sight& sight) { return !sight.bounds.overlaps(engine.content().visible()); });
     return sights;

@@ -31,6 +31,8 @@ struct Sight {
     Color color;
     /// Of a sprite, from 1.
     int frame = 1;
+    /// Where a text's letters leave ink; a picture's bounds.
+    Rect ink;
 
     Vec centre() const { return bounds.centre(); }
 };

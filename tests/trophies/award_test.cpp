@@ -115,11 +115,14 @@ TEST(Award, TrophiesDueTogetherComeOneAfterAnotherEachSavedBeforeItShows) {
 TEST(Award, TheTrophySpinsInAndBobsToTwoJingles) {
     Player player{withTwoDue()};
     const auto trophy = [&] { return player.findPicture("trophy10.png").value_or(Sight{}); };
-    EXPECT_NEAR(trophy().bounds.size().width, 884 / 4.0, 1);
+    // Its box is 884 x 684, wider than the picture: it fills the height, in its own shape.
+    const float width = 684 * awardPictureShape.width / awardPictureShape.height;
+    EXPECT_NEAR(trophy().bounds.size().width, width / 4, 1);
     EXPECT_TRUE(isNamed(player.playing(channel::speech), "clap.mp3"));
 
     player.wait(2500ms + 550ms);
-    EXPECT_NEAR(trophy().bounds.size().width, 884, 1);
+    EXPECT_NEAR(trophy().bounds.size().width, width, 1);
+    EXPECT_NEAR(trophy().bounds.size().height, 684, 1);
     EXPECT_NEAR(trophy().centre().y, player.centre().y + 6, 0.5);
     player.wait(550ms);
     EXPECT_NEAR(trophy().centre().y, player.centre().y - 6, 0.5);
