@@ -2,6 +2,7 @@
 // They report on standard error, since the app's console has standard output.
 
 #include "platform/desktop.h"
+#include "platform/options.h"
 #include "scene_table.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,7 @@ struct Visit {
 
 class Afternoon {
 public:
-    Afternoon(const std::string& documents, double launched) : desktop_(Size{1280, 720}, documents) {
+    Afternoon(Size screen, const std::string& documents, double launched) : desktop_(screen, documents) {
         engine().scenes().open(App::firstScene);
         desktop_.show(engine());
         firstFrame = secondsSinceEpoch() - launched;
@@ -209,11 +210,11 @@ double rest(Afternoon& app, State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    if (argc != 4) {
         std::cerr << "Start this through benchmarks/run.sh.\n";
         return 2;
     }
-    Afternoon app{argv[1], std::stod(argv[2])};
+    Afternoon app{parseSize(argv[2]), argv[1], std::stod(argv[3])};
 
     add("first_frame", [&](State&) { return app.firstFrame; });
     add("main_menu", [&](State& state) {
