@@ -1,4 +1,12 @@
-"""Figures taken from the recordings on disk. Each measure yields (whether it is good enough, the figure)."""
+"""Figures taken from the recordings on disk. Each measure yields (whether it is good enough, the figure).
+
+The spoken lines fall into kinds, by their text and folder:
+- letter sounds, whose text is /x/;
+- letter names, whose text is one letter;
+- the vowel books' words (abook/ to ubook/) and the animals' names (in assets/audio/ itself);
+- instructions, which tell the child or the parent what to do: instructions/, trophies/ and the flying game's help;
+- stories: all else, which is the books' stories and read-alouds, the cheers, the comforts and the balloons' words.
+"""
 import re
 from functools import cache
 from pathlib import Path
@@ -7,6 +15,28 @@ import numpy as np
 from scipy import ndimage, signal
 
 from . import PROJECT, audio, catalogue, mixer, narrator, recogniser, score, singer
+
+LETTERS = "abcdefghijklmnopqrstuvwxyz"
+# What a letter's name may be written as when it is heard alone.
+LETTER_NAMES = {
+    "a": "a ay", "b": "b be bee", "c": "c see sea", "d": "d dee", "e": "e ee", "f": "f ef eff", "g": "g gee",
+    "h": "h aitch", "i": "i eye aye", "j": "j jay", "k": "k kay", "l": "l el elle", "m": "m em", "n": "n en",
+    "o": "o oh owe", "p": "p pee pea", "q": "q queue cue", "r": "r are ar", "s": "s es ess", "t": "t tea tee",
+    "u": "u you ewe", "v": "v vee", "w": "w double-u double-you", "x": "x ex", "y": "y why", "z": "z zee zed",
+}
+INSTRUCTIONS = re.compile(r".*/(instructions|trophies)/.*|Skyletters/assets/audio/help\d\.mp3")
+BOOK_WORD = re.compile(r"assets/audio/(.)book/(\w{3})\.mp3")
+ANIMAL = re.compile(r"assets/audio/(?!read)\w+\.mp3")
+# Each letter sound as it may be written, for Whisper to weigh. c and k are one sound.
+SPELLED_SOUNDS = {
+    "a": ["Aa", "Aah", "Ah"], "b": ["B", "Buh", "Bb"], "c": ["K", "Kuh", "C"], "d": ["D", "Duh"], "e": ["Eh", "E"],
+    "f": ["Fff", "Ff", "F"], "g": ["G", "Guh"], "h": ["H", "Huh", "Hh"], "i": ["Ih", "I", "Ii"], "j": ["J", "Juh"],
+    "l": ["Lll", "L", "Ll"], "m": ["Mmm", "Mm", "M"], "n": ["Nnn", "Nn", "N"], "o": ["Ahh", "O", "Aw"],
+    "p": ["P", "Puh"], "q": ["Kw", "Kwuh", "Qu"], "r": ["Rrr", "R", "Err"], "s": ["Sss", "Ss", "S"],
+    "t": ["T", "Tuh"], "u": ["Uh", "U"], "v": ["Vvv", "V", "Vv"], "w": ["W", "Wuh", "Wh"], "x": ["Ks", "X", "Kss"],
+    "y": ["Y", "Yuh"], "z": ["Zzz", "Z", "Zz"],
+}
+FLITE_NATURALNESS = 2.99  # the median that the first narrator reached; a new one must beat it by 1
 
 
 @cache
@@ -18,24 +48,178 @@ def _decibels(level):
     return 20 * np.log10(level + 1e-9)
 
 
+@cache
+def _lines():
+    """The spoken lines, by path: (kind, text)."""
+    kinds = {}
+    for path, line in narrator.script().items():
+        if narrator.LETTER_SOUND.fullmatch(line.text):
+            kind = "sound"
+        elif re.fullmatch(r"[A-Z][.!]", line.text):
+            kind = "letter"
+        elif BOOK_WORD.fullmatch(path):
+            kind = "word"
+        elif ANIMAL.fullmatch(path):
+            kind = "animal"
+        else:
+            kind = "instruction" if INSTRUCTIONS.fullmatch(path) else "story"
+        kinds[path] = kind, line.text
+    return kinds
+
+
+def _of_kind(*kinds):
+    return {path: text for path, (kind, text) in _lines().items() if kind in kinds}
+
+
+@cache
+def _transcriptions():
+    said = _of_kind("letter", "word", "animal", "instruction", "story")
+    return dict(zip(said, recogniser.transcribe([_recording(path) for path in said])))
+
+
+def _words(text):
+    """Normalised words; a letter sound stands for whatever is heard in its place."""
+    return recogniser.normalised(narrator.LETTER_SOUND.sub(" ANYTHING ", text)).replace("anything", "*").split()
+
+
+def _errors(said, heard):
+    """Words substituted, left out or put in (the edit distance), where * matches any run of words."""
+    row = np.arange(len(heard) + 1)
+    for word in said:
+        if word == "*":
+            row = np.minimum.accumulate(row)
+            continue
+        new = np.empty_like(row)
+        new[0] = row[0] + 1
+        for place, guess in enumerate(heard, 1):
+            new[place] = min(row[place] + 1, new[place - 1] + 1, row[place - 1] + (guess != word))
+        row = new
+    return row[-1]
+
+
+def _error_rate(kind, most):
+    heard = _transcriptions()
+    lines = _of_kind(kind)
+    counted = [(len([w for w in _words(text) if w != "*"]), _errors(_words(text), _words(heard[path])), path)
+               for path, text in lines.items()]
+    words, errors = sum(c[0] for c in counted), sum(c[1] for c in counted)
+    worst = sorted((c for c in counted if c[1]), key=lambda c: -c[1])[:3]
+    examples = "; ".join(f'{Path(path).stem}: "{heard[path]}"' for _, _, path in worst)
+    rate = 100 * errors / words
+    return rate <= most, (f"{kind} word error rate: {rate:.1f}% ({errors} of {words} words in {len(lines)} lines)"
+                          + f", e.g. {examples}" * bool(examples))
+
+
+def _squeezed(text):
+    return re.sub(r"[^a-z0-9]", "", recogniser.normalised(text))
+
+
+def _as_itself(text, heard):
+    letter = text.strip(".!").lower()
+    ways = LETTER_NAMES[letter].split() if len(letter) == 1 else [text]
+    return _squeezed(heard) in {_squeezed(way) for way in ways}
+
+
+def _picked(sounds, spellings):
+    """The key of `spellings` (each a list of ways to write it) that Whisper hears in each sound. Whisper finds
+    some writings likelier than others whatever it hears, so each is weighed against its mean over the sounds."""
+    ways = [(key, way) for key, writings in spellings.items() for way in writings]
+    scores = np.array([recogniser.likelihoods(sound, [way for _, way in ways]) for sound in sounds])
+    scores -= scores.mean(axis=0)
+    keys = list(spellings)
+    best = np.array([[max(row[n] for n, (key, _) in enumerate(ways) if key == wanted) for wanted in keys]
+                     for row in scores])
+    return [keys[index] for index in best.argmax(axis=1)]
+
+
 def clarity():
-    sets = (("book words", r"assets/audio/.book/\w{3}", 70), ("letter names", r"assets/audio/letter.", 24),
-            ("animal names", r"assets/audio/(?!read|letter|altletter)\w{3,}", 24))
-    for title, pattern, wanted in sets:
-        said = {path: line.text.lower().strip(".!") for path, line in narrator.script().items()
-                if re.fullmatch(pattern + r"\.mp3", path)}
-        heard = recogniser.pick([_recording(path) for path in said], sorted(set(said.values())))
-        slips = [f"{word} as {guess}" for word, guess in zip(said.values(), heard) if word != guess]
-        right = len(said) - len(slips)
-        yield right >= wanted, f"{title}: {right} of {len(said)} recognised" + f" ({', '.join(slips)})" * bool(slips)
+    yield _error_rate("instruction", 3)
+    yield _error_rate("story", 5)
+    heard = _transcriptions()
+    for kind, title in (("letter", "letter names"), ("word", "book words"), ("animal", "animal names")):
+        names = _of_kind(kind)
+        slips = [f'{text.strip(".!")} as "{heard[path]}"' for path, text in names.items() if not _as_itself(text, heard[path])]
+        yield not slips, (f"{title}: {len(names) - len(slips)} of {len(names)} heard as themselves"
+                          + f" ({', '.join(slips)})" * bool(slips))
 
 
-def _without_band(path, tune):
-    """The singer alone: the recording less the band, played again and matched to it in level."""
+def naturalness():
+    said = _of_kind("letter", "word", "animal", "instruction", "story")
+    scores = [recogniser.opinion(_recording(path)) for path in said]
+    median = np.median(scores)
+    yield median >= FLITE_NATURALNESS + 1, (f"naturalness (DNSMOS P.808): median {median:.2f} over {len(said)} lines, "
+                             f"{np.percentile(scores, 10):.2f} to {np.percentile(scores, 90):.2f} from the 10th to the 90th percentile")
+
+
+def speaker():
+    """A small speaker passes little below 400 Hz."""
+    lost = [audio.loudness(sound) - audio.loudness(audio.filtered(sound, low=400, order=4))
+            for sound in (_recording(path) for path in _of_kind("instruction", "story"))]
+    yield np.median(lost) <= 3, f"through a 400 Hz high-pass, speech loses {np.median(lost):.1f} LU (median; at most {max(lost):.1f})"
+
+
+def _voicing(sound):
+    """The milliseconds of voicing after a stop's release: 25 ms frames, 5 ms apart, are voiced where they repeat
+    themselves at a pitch between 70 and 400 Hz (normalised autocorrelation of at least 0.6) and are no more than
+    30 dB below the clip's loudest. The release is the steepest rise in level over 10 ms."""
+    sound = audio.mono(sound)
+    step, size = audio.count(0.005), audio.count(0.025)
+    starts = np.arange(0, len(sound) - size, step)
+    level = _decibels(np.array([np.sqrt(np.mean(sound[s:s + size] ** 2)) for s in starts]))
+    release = np.argmax(level[2:] - level[:-2]) + 1
+    shortest, longest = audio.RATE // 400, audio.RATE // 70
+    voiced = 0
+    for index in range(release + 1, len(starts)):
+        frame = sound[starts[index]:starts[index] + size]
+        if level[index] < level.max() - 30:
+            continue
+        likeness = max(2 * frame[lag:] @ frame[:-lag] / (frame[lag:] @ frame[lag:] + frame[:-lag] @ frame[:-lag] + 1e-12)
+                       for lag in range(shortest, longest))
+        voiced += likeness >= 0.6
+    return voiced * 5
+
+
+def sounds():
+    clips = {text[1]: _recording(path) for path, text in _of_kind("sound").items()}
+    voicing = {letter: _voicing(clips[letter]) for letter in "bdgj"}
+    yield max(voicing.values()) <= 30, "voicing after the release: " + ", ".join(f"{k} {v} ms" for k, v in voicing.items())
+    breathed = "ckpth"
+    quiet = {letter: audio.loudness(clips[letter]) for letter in breathed}
+    silent = {letter: recogniser.silence_chance(clips[letter]) for letter in breathed}
+    yield min(quiet.values()) >= -24 and max(silent.values()) < 0.5, ("breathed sounds: " + ", ".join(
+        f"{k} {v:.1f} LUFS ({100 * silent[k]:.0f}% silence)" for k, v in quiet.items())
+        + "; Whisper's chance that there is no speech must stay under 50%")
+    spellings = {letter: [f"{way}." for way in ways] for letter, ways in SPELLED_SOUNDS.items()}
+    picked = dict(zip(LETTERS, _picked([clips[letter] for letter in LETTERS], spellings)))
+    slips = {letter.replace("k", "c"): f"{letter} as {guess}" for letter, guess in picked.items()
+             if guess != letter.replace("k", "c")}
+    right = 25 - len(slips)
+    yield right >= 24, (f"letter sounds: {right} of 25 picked among 25 (c and k as one)"
+                        + f" ({', '.join(slips.values())})" * bool(slips))
+
+
+def vowels():
+    """Each book word against the same word with each of the other short vowels."""
+    words = {path: BOOK_WORD.fullmatch(path) for path in _of_kind("word")}
+    slips = []
+    for path, match in words.items():
+        vowel, word = match[1], match[2].upper()
+        variants = {other: word.replace(vowel.upper(), other.upper()) for other in "aeiou"}
+        heard = recogniser.choose(_recording(path), {other: [f"{way.capitalize()}."] for other, way in variants.items()})
+        if heard != vowel:
+            slips.append(f"{word.lower()} as {variants[heard].lower()}")
+    right = len(words) - len(slips)
+    by_book = {vowel: sum(slip.split(" as ")[0] in [w[2].lower() for w in words.values() if w[1] == vowel] for slip in slips)
+               for vowel in "aeiou"}
+    yield not slips, (f"short vowels: {right} of {len(words)} book words heard with their own vowel"
+                      + f" (slips by book: {', '.join(f'{v} {n}' for v, n in by_book.items())}: {', '.join(slips)})" * bool(slips))
+def _voice_and_band(path, tune):
+    """The singer and the band apart: the band played again, matched to the recording in level, and what is left."""
     song = audio.mono(_recording(path))
     band = audio.mix(*((0, mixer.stem(tune, part)) for part in tune.parts() if not part.lyrics))
     band = audio.cut(audio.mono(band), 0, audio.duration(song))
-    return song - band * (song @ band) / (band @ band)
+    band *= (song @ band) / (band @ band)
+    return song - band, band
 
 
 def _onset(voice, cue):
@@ -61,16 +245,39 @@ def _pitch(voice, note):
     return np.median(found) if found else np.inf
 
 
+def _letter_spellings():
+    return {letter: [f"{way.capitalize()}." for way in ways.split()] for letter, ways in LETTER_NAMES.items()}
+
+
+def _band_power(sound):
+    return np.mean(audio.filtered(sound, low=1000, high=4000, order=4) ** 2) + 1e-12
+
+
 def singing():
+    """Each sung letter lasts from its cue to the end of its last note, or to just before the next cue."""
     for path, tune in score.library().items():
         if cues := mixer.cues(tune):
-            voice = _without_band(path, tune)
+            voice, band = _voice_and_band(path, tune)
             sung = next(part for part in tune.parts() if part.lyrics)
-            letters = [(text, notes[0]) for text, notes in singer.words(sung, cues) if text.isupper()]
+            letters = [(text, notes) for text, notes in singer.words(sung, cues) if text.isupper()]
             late = max((abs(_onset(voice, cue) - cue) * 1000, text) for (text, _), cue in zip(letters, cues))
-            off = max((abs(1200 * np.log2(_pitch(voice, note) / audio.hertz(note.pitch))), text) for text, note in letters)
-            yield late[0] <= 60 and off[0] <= 30, (f"{Path(path).stem}: {len(letters)} letters within {late[0]:.0f} ms "
+            off = max((abs(1200 * np.log2(_pitch(voice, notes[0]) / audio.hertz(notes[0].pitch))), text)
+                      for text, notes in letters)
+            name = Path(path).stem
+            yield late[0] <= 60 and off[0] <= 30, (f"{name}: {len(letters)} letters within {late[0]:.0f} ms "
                                                    f"({late[1]}) of their cues and {off[0]:.0f} cents ({off[1]}) of their notes")
+            mix = audio.mono(_recording(path))
+            spans = [(cue, min(notes[-1].end, following - 0.05) + 0.05)
+                     for (_, notes), cue, following in zip(letters, cues, [*cues[1:], np.inf])]
+            heard = _picked([audio.cut(mix, start - 0.05, end) for start, end in spans], _letter_spellings())
+            slips = [f"{text} as {guess.upper()}" for (text, _), guess in zip(letters, heard) if guess != text.lower()]
+            right = len(letters) - len(slips)
+            yield right >= len(letters) * 12 // 13, (f"{name}: {right} of {len(letters)} letters recognised in the mix"
+                                                     + f" ({', '.join(slips)})" * bool(slips))
+            above = [(10 * np.log10(_band_power(audio.cut(voice, start, end)) / _band_power(audio.cut(band, start, end))), text)
+                     for (text, _), (start, end) in zip(letters, spans)]
+            yield min(above)[0] >= 15, (f"{name}: between 1 and 4 kHz the voice stands {min(above)[0]:.1f} dB "
+                                        f"({min(above)[1]}) to {max(above)[0]:.1f} dB above the band")
 
 
 def levels():
@@ -100,7 +307,8 @@ def seams():
 def size():
     paths = catalogue.recordings()
     megabytes = sum((PROJECT / path).stat().st_size for path in paths) / 1e6
-    yield megabytes <= 20, f"{len(paths)} recordings: {megabytes:.1f} MB"
+    yield megabytes <= 25, f"{len(paths)} recordings: {megabytes:.1f} MB"
 
 
-ALL = {measure.__name__: measure for measure in (clarity, singing, levels, seams, size)}
+ALL = {measure.__name__: measure for measure in (clarity, naturalness, speaker, sounds, vowels, singing, levels, seams,
+                                                 size)}

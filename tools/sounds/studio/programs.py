@@ -1,21 +1,34 @@
-"""The outside programs that the studio runs, and how to get them."""
+"""The outside programs and Python packages that the studio uses, and how to get them."""
 import os
 import subprocess
+import sys
 import tempfile
 from contextlib import contextmanager
+from dataclasses import dataclass
 from pathlib import Path
 
-RECORDING = ("python3-numpy", "python3-scipy", "python3-mido", "flite", "praat", "abcmidi",
-             "fluidsynth", "fluid-soundfont-gm", "lame")
-MEASURING = RECORDING + ("pocketsphinx", "pocketsphinx-en-us")
+from . import PROJECT
+
+VENV = PROJECT / "build" / "studio" / "venv"
+
+
+@dataclass(frozen=True)
+class Needs:
+    debian: tuple  # packages of the system
+    python: tuple  # requirements that pip installs into the studio's own environment
+
+
+RECORDING = Needs(("flite", "praat", "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame", "python3-venv"),
+                  ("numpy", "scipy", "mido"))
+# Listening takes Whisper (through transformers) and a naturalness predictor.
+MEASURING = Needs(RECORDING.debian, RECORDING.python + ("torch", "transformers", "speechmos", "librosa"))
 
 
 class StudioError(Exception):
     """A step that failed, in words for whoever ran the command."""
 
 
-def install(packages):
-    """Install those of the Debian packages that are missing."""
+def _install_debian(packages):
     def present(package):
         query = ["dpkg-query", "-W", "-f", "${db:Status-Status}", package]
         return subprocess.run(query, capture_output=True, text=True).stdout == "installed"
@@ -25,6 +38,28 @@ def install(packages):
         apt = ["apt-get"] if os.geteuid() == 0 else ["sudo", "apt-get"]
         subprocess.run([*apt, "update"], check=True)
         subprocess.run([*apt, "install", "-y", "--no-install-recommends", *missing], check=True)
+
+
+def _install_python(requirements):
+    """Make the environment under the build folder hold the requirements. A list once installed is noted there."""
+    listed = VENV / "studio-requirements.txt"
+    wanted = "\n".join(sorted(requirements)) + "\n"
+    if listed.exists() and wanted in listed.read_text().split("\n\n"):
+        return
+    if not (VENV / "bin" / "python").exists():
+        subprocess.run(["/usr/bin/python3", "-m", "venv", VENV], check=True)
+    subprocess.run([VENV / "bin" / "python", "-m", "pip", "install", "--quiet", *requirements], check=True)
+    with listed.open("a") as file:
+        file.write(wanted + "\n")
+
+
+def install(needs):
+    """Install what is missing, then go on in the studio's environment: this starts the command again there."""
+    _install_debian(needs.debian)
+    _install_python(needs.python)
+    if Path(sys.prefix).resolve() != VENV.resolve():
+        python = VENV / "bin" / "python"
+        os.execv(python, [python, *sys.argv])
 
 
 def run(*command):

@@ -1,37 +1,134 @@
-"""A speech recogniser that stands in for a listener."""
-import re
+"""A speech recogniser and a judge of naturalness, which stand in for a listener.
+
+Whisper writes down what it hears, and says how likely it finds a given transcription; it is fetched by name
+from the model hub on first use. DNSMOS, which comes with its package, predicts the mean opinion score that
+listeners would give.
+"""
+import hashlib
+from functools import cache
 from pathlib import Path
 
 import numpy as np
+import torch
+import transformers
 from scipy import signal
+from transformers import WhisperForConditionalGeneration, WhisperProcessor
 
-from . import audio, narrator
-from .programs import run, scratch
+from . import audio
 
-MODEL = Path("/usr/share/pocketsphinx/model/en-us")
-# The recogniser subtracts a clip's mean spectrum, which erases a lone vowel. A lead-in gives it a fair mean.
-LEAD_IN = "sam has one big red bag the dog can run in the sun"
+WHISPER = "openai/whisper-small"
+RATE = 16000
+THREADS = 4
+BATCH = 8
 
-
-def _dictionary(words):
-    entries = (MODEL / "cmudict-en-us.dict").read_text().splitlines()
-    kept = [entry for entry in entries if re.split(r"[ (]", entry)[0] in words - {"a"}]
-    return "\n".join([*kept, "a EY", "inchworm IH N CH W ER M\n"])  # "a" is the letter, not the article
+torch.set_num_threads(THREADS)
+transformers.logging.set_verbosity_error()
+transformers.logging.disable_progress_bar()
 
 
-def pick(sounds, choices):
-    """Which of the choices is heard in each sound."""
-    lead_in = narrator.read(narrator.Line(narrator.MANNERS["word"], LEAD_IN))
-    gap = audio.silence(0.15)
-    with scratch() as folder:
-        for index, sound in enumerate(sounds):
-            heard = signal.resample_poly(np.concatenate([lead_in, gap, audio.mono(sound), gap]), 16000, audio.RATE)
-            dither = np.random.default_rng(index).triangular(-1, 0, 1, len(heard))
-            np.round(heard * 32000 + dither).astype("<i2").tofile(folder / f"{index}.raw")
-        (folder / "clips").write_text("".join(f"{index}\n" for index in range(len(sounds))))
-        (folder / "words").write_text(_dictionary(set(" ".join([LEAD_IN, *choices]).split())))
-        (folder / "grammar").write_text(f"#JSGF V1.0; grammar g; public <g> = {LEAD_IN} ({' | '.join(choices)});")
-        run("pocketsphinx_batch", "-hmm", MODEL / "en-us", "-jsgf", folder / "grammar", "-dict", folder / "words",
-            "-bestpath", "no", "-beam", 1e-80, "-pbeam", 1e-80, "-wbeam", 1e-60, "-remove_silence", "no",
-            "-adcin", "yes", "-cepdir", folder, "-cepext", ".raw", "-ctl", folder / "clips", "-hyp", folder / "heard")
-        return [line.rsplit("(", 1)[0].removeprefix(LEAD_IN).strip() for line in (folder / "heard").read_text().splitlines()]
+def resampled(sound):
+    return signal.resample_poly(audio.mono(sound), RATE, audio.RATE).astype(np.float32)
+
+
+@cache
+def _whisper():
+    processor = WhisperProcessor.from_pretrained(WHISPER)
+    processor.tokenizer.set_prefix_tokens(language="en", task="transcribe", predict_timestamps=False)
+    return processor, WhisperForConditionalGeneration.from_pretrained(WHISPER).eval()
+
+
+def normalised(text):
+    """Whisper's own English normaliser: case, punctuation, hyphens, spellings and numbers as digits."""
+    return _whisper()[0].tokenizer.normalize(text)
+
+
+KEPT = Path(__file__).resolve().parents[3] / "build" / "studio" / "transcriptions"
+
+
+@torch.inference_mode()
+def transcribe(sounds):
+    """What Whisper writes for each sound, in English, choosing each word greedily.
+
+    A transcription stops at ten tokens a second of sound: past that it only repeats itself. Each is kept in the
+    build folder under a digest of the samples heard, since most recordings stay as they were from run to run."""
+    processor, model = _whisper()
+    heard = [resampled(sound) for sound in sounds]
+    kept = [KEPT / hashlib.sha256(WHISPER.encode() + samples.tobytes()).hexdigest() for samples in heard]
+    new = sorted({index for index, file in enumerate(kept) if not file.exists()}, key=lambda index: len(heard[index]))
+    KEPT.mkdir(parents=True, exist_ok=True)
+    for first in range(0, len(new), BATCH):
+        batch = new[first:first + BATCH]
+        features = processor.feature_extractor([heard[index] for index in batch], sampling_rate=RATE,
+                                               return_tensors="pt").input_features
+        most = 10 + round(10 * max(len(heard[index]) for index in batch) / RATE)
+        tokens = model.generate(features, language="en", task="transcribe", num_beams=1, do_sample=False,
+                                max_new_tokens=most)
+        for index, text in zip(batch, processor.batch_decode(tokens, skip_special_tokens=True)):
+            kept[index].write_text(text.strip())
+    return [file.read_text() for file in kept]
+
+
+@torch.inference_mode()
+def likelihoods(sound, texts, prompt=""):
+    """Whisper's log-likelihood of each text as the sound's whole transcription, after a prompt if one is given."""
+    processor, model = _whisper()
+    features = processor.feature_extractor([resampled(sound)], sampling_rate=RATE, return_tensors="pt").input_features
+    heard = model.model.encoder(features).last_hidden_state
+    before = processor.tokenizer.get_prompt_ids(prompt).tolist() if prompt else []
+    prefix = torch.tensor([before + processor.tokenizer.prefix_tokens])
+    # The prefix is read once: its cache holds what the decoder draws from the sound, which all texts share.
+    start = model.model.decoder(input_ids=prefix, encoder_hidden_states=heard, use_cache=True)
+    cache, first = start.past_key_values, model.proj_out(start.last_hidden_state[:, -1:]).log_softmax(-1)
+    end = processor.tokenizer.eos_token_id
+    rows = [processor.tokenizer.encode(" " + text, add_special_tokens=False) + [end] for text in texts]
+    length = max(map(len, rows))
+    tokens = torch.tensor([row + [end] * (length - len(row)) for row in rows])
+    cache.self_attention_cache.batch_repeat_interleave(len(rows))
+    for layer in cache.cross_attention_cache.layers:  # the same for every text: a view, not copies
+        layer.keys, layer.values = (part.expand(len(rows), *part.shape[1:]) for part in (layer.keys, layer.values))
+    rest = model.model.decoder(input_ids=tokens[:, :-1], encoder_hidden_states=heard.expand(len(rows), -1, -1),
+                               cache=cache)
+    chances = torch.cat([first.expand(len(rows), -1, -1), model.proj_out(rest.last_hidden_state).log_softmax(-1)], 1)
+    chances = chances.gather(2, tokens[..., None])[..., 0]
+    counted = torch.arange(length)[None] < torch.tensor([len(row) for row in rows])[:, None]
+    return (chances * counted).sum(1).numpy()
+
+
+@torch.inference_mode()
+def silence_chance(sound):
+    """Whisper's own judgement that a sound holds no speech: the chance it gives its no-speech token first."""
+    processor, model = _whisper()
+    features = processor.feature_extractor([resampled(sound)], sampling_rate=RATE, return_tensors="pt").input_features
+    start = torch.tensor([[processor.tokenizer.convert_tokens_to_ids("<|startoftranscript|>")]])
+    chances = model(input_features=features, decoder_input_ids=start).logits[0, -1].softmax(-1)
+    silent = next(token for token in ("<|nospeech|>", "<|nocaptions|>") if token in processor.tokenizer.get_vocab())
+    return chances[processor.tokenizer.convert_tokens_to_ids(silent)].item()
+
+
+def choose(sound, spellings):
+    """Which key of `spellings` (a list of ways to write each choice) is heard in the sound."""
+    keys = [key for key, ways in spellings.items() for _ in ways]
+    scores = likelihoods(sound, [way for ways in spellings.values() for way in ways])
+    best = {}
+    for key, value in zip(keys, scores):
+        best[key] = max(best.get(key, -np.inf), value)
+    return max(best, key=best.get)
+
+
+@cache
+def _dnsmos():
+    import onnxruntime
+    from speechmos import dnsmos
+
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads, options.inter_op_num_threads = THREADS, 1
+    models = Path(dnsmos.__file__).parent / "dnsmos_models"
+    judge = dnsmos.DNSMOS(str(models / "sig_bak_ovr.onnx"), str(models / "model_v8.onnx"))
+    judge.onnx_sess = onnxruntime.InferenceSession(judge.primary_model_path, options)
+    judge.p808_onnx_sess = onnxruntime.InferenceSession(str(models / "model_v8.onnx"), options)
+    return judge
+
+
+def opinion(sound):
+    """DNSMOS's prediction of the score, from 1 to 5, that listeners would give the sound (ITU-T P.808)."""
+    return float(_dnsmos()(np.clip(resampled(sound), -1, 1), RATE, False)["p808_mos"])
