@@ -1,23 +1,42 @@
 """Puts the parts of a score, and the line spoken over it, together into a recording."""
+from functools import cache
+
 import numpy as np
+from scipy import ndimage, signal
 
 from . import audio, band, narrator, singer, synth
 
 MUSIC_LUFS = -19
 UNDER_SPEECH_DB = -13
+UNDER_WORDS_DB = -16  # the band from 1 to 4 kHz while a word is sung, where its consonants are heard
 
 
 def cues(score):
     return [int(milliseconds) / 1000 for milliseconds in score.directive("cues") or ()]
 
 
+@cache
+def _sung(score):
+    """The times from the first consonant to the end of each sung word."""
+    return [(notes[0].start - singer.LEAD, notes[-1].end)
+            for part in score.parts() if part.lyrics for _, notes in singer.words(part, cues(score))]
+
+
+def _making_room(sound, words):
+    """The band with its middle turned down while the words sound, and eased back between them."""
+    inside = np.zeros(len(sound))
+    for start, end in words:
+        inside[audio.count(max(0, start - 0.03)):audio.count(end + 0.06)] = 1
+    depth = ndimage.uniform_filter1d(inside, audio.count(0.04)) * (1 - audio.gain(UNDER_WORDS_DB))
+    middle = signal.sosfiltfilt(signal.butter(2, (700, 5000), "bandpass", fs=audio.RATE, output="sos"), sound, axis=0)
+    return sound - audio.shaped(middle, depth)
+
+
 def stem(score, part):
     """One part at its level in the mix."""
     if part.lyrics:
-        sound = audio.stereo(synth.room(singer.sing(part, cues(score)), 0.4, 0.08))
-    else:
-        sound = band.play(part)
-    return audio.at_loudness(sound, part.lufs)
+        return audio.at_loudness(audio.stereo(synth.room(singer.sing(part, cues(score)), 0.4, 0.08)), part.lufs)
+    return _making_room(audio.at_loudness(band.play(part), part.lufs), _sung(score))
 
 
 def _announced(music, last_note, line):
