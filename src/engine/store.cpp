@@ -47,7 +47,13 @@ void Store::save(const json& record) {
         host_.warn(name_ + " was not saved: the file in its place " + damage_ + ", and cannot be moved");
         return;
     }
-    if (const std::error_code error = files_.writeDocument(name_, record.dump())) {
+    const std::string bytes = record.dump();
+    // The next start would set such a file aside unread, and the child's progress with it.
+    if (bytes.size() > largestFile) {
+        host_.warn(name_ + " was not saved: it would be larger than a record can be");
+        return;
+    }
+    if (const std::error_code error = files_.writeDocument(name_, bytes)) {
         host_.warn(name_ + " was not saved: " + error.message());
     }
 }

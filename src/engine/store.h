@@ -17,7 +17,8 @@ public:
     /// Gives null when there is no record. A file that holds no JSON object, or is larger than any record, is kept
     /// under another name. One that cannot be read at all stays where it is, and is never saved over.
     nlohmann::json load();
-    /// A save that fails leaves the old file whole, and writes one warning.
+    /// A save that fails leaves the old file whole, and writes one warning. So does a record that has outgrown the
+    /// largest file, which the next load would set aside.
     void save(const nlohmann::json& record);
 
 private:

@@ -150,6 +150,24 @@ TEST(SettingsFile, ARecordOverAMegabyteIsKeptAsideUnread) {
     }
 }
 
+TEST(SettingsFile, ARecordThatASaveWouldGrowPastAMegabyteIsLeftAsItWas) {
+    // At the bound, and from a version without levelcomplete, which the save puts back.
+    json record = playedRecord();
+    record.erase("levelcomplete");
+    record["fromANewerVersion"] = "";
+    record["fromANewerVersion"] = std::string(Store::largestFile - record.dump().size(), 'x');
+    Player player = playerForRestarts();
+    std::ofstream{player.documents() / "settings.json"} << record.dump();
+    player.restart();
+    player.app().mydataG.settings.flyingScore = 26;
+    player.app().save();
+    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("levelcomplete"), HasSubstr("not saved")));
+    EXPECT_EQ(json::parse(player.savedFile()), record);
+    player.restart();
+    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("levelcomplete")));
+    EXPECT_EQ(player.app().mydataG.settings.booksLevel, 3);
+}
+
 TEST(SettingsFile, ARecordThatCannotBeReadIsLeftAsItIsAndComesBackWhenItCan) {
     Player player = playerForRestarts();
     // Reading a folder fails as reading from a failing disk does.
