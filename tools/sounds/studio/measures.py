@@ -17,13 +17,6 @@ from scipy import ndimage, signal
 from . import PROJECT, audio, catalogue, mixer, narrator, recogniser, score, singer
 
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
-# What a letter's name may be written as when it is heard alone.
-LETTER_NAMES = {
-    "a": "a ay", "b": "b be bee", "c": "c see sea", "d": "d dee", "e": "e ee", "f": "f ef eff", "g": "g gee",
-    "h": "h aitch", "i": "i eye aye", "j": "j jay", "k": "k kay", "l": "l el elle", "m": "m em", "n": "n en",
-    "o": "o oh owe", "p": "p pee pea", "q": "q queue cue", "r": "r are ar", "s": "s es ess", "t": "t tea tee",
-    "u": "u you ewe", "v": "v vee", "w": "w double-u double-you", "x": "x ex", "y": "y why", "z": "z zee zed",
-}
 INSTRUCTIONS = re.compile(r".*/(instructions|trophies)/.*|Skyletters/assets/audio/help\d\.mp3")
 BOOK_WORD = re.compile(r"assets/audio/(.)book/(\w{3})\.mp3")
 ANIMAL = re.compile(r"assets/audio/(?!read)\w+\.mp3")
@@ -110,16 +103,6 @@ def _error_rate(kind, most):
                           + f", e.g. {examples}" * bool(examples))
 
 
-def _squeezed(text):
-    return re.sub(r"[^a-z0-9]", "", recogniser.normalised(text))
-
-
-def _as_itself(text, heard):
-    letter = text.strip(".!").lower()
-    ways = LETTER_NAMES[letter].split() if len(letter) == 1 else [text]
-    return _squeezed(heard) in {_squeezed(way) for way in ways}
-
-
 def _picked(sounds, spellings):
     """The key of `spellings` (each a list of ways to write it) that Whisper hears in each sound. Whisper finds
     some writings likelier than others whatever it hears, so each is weighed against its mean over the sounds."""
@@ -138,7 +121,7 @@ def clarity():
     heard = _transcriptions()
     for kind, title in (("letter", "letter names"), ("word", "book words"), ("animal", "animal names")):
         names = _of_kind(kind)
-        slips = [f'{text.strip(".!")} as "{heard[path]}"' for path, text in names.items() if not _as_itself(text, heard[path])]
+        slips = [f'{text.strip(".!")} as "{heard[path]}"' for path, text in names.items() if not recogniser.heard_as(text, heard[path])]
         yield not slips, (f"{title}: {len(names) - len(slips)} of {len(names)} heard as themselves"
                           + f" ({', '.join(slips)})" * bool(slips))
 
@@ -246,7 +229,7 @@ def _pitch(voice, note):
 
 
 def _letter_spellings():
-    return {letter: [f"{way.capitalize()}." for way in ways.split()] for letter, ways in LETTER_NAMES.items()}
+    return {letter: [f"{way.capitalize()}." for way in ways.split()] for letter, ways in recogniser.LETTER_NAMES.items()}
 
 
 def _band_power(sound):

@@ -1,4 +1,5 @@
 """The script of lines, and how the narrator reads one."""
+import itertools
 import re
 from dataclasses import dataclass
 
@@ -7,17 +8,22 @@ import numpy as np
 from . import SOURCES, audio, phonics
 from .voice import Manner, synthesise
 
-MANNERS = {
-    "word": Manner(1.25, 1.05, 1.2),
-    "story": Manner(1.2, 1.08, 1.4),
-    "plain": Manner(1.05, 1.05, 1.2),
-    "lively": Manner(1.15, 1.15, 1.5),
-    "bright": Manner(1.15, 1.28, 1.7),
-    "cheer": Manner(1.05, 1.36, 2.1),
-    "gentle": Manner(1.1, 1.1, 1.4),
+MANNERS = {  # the voice's own pitch and melody, at a pace that a small child can follow
+    "word": Manner(1.3),
+    "story": Manner(1.15),
+    "plain": Manner(1.1),
+    "lively": Manner(1.1),
+    "bright": Manner(1.05),
+    "cheer": Manner(1.05),
+    "gentle": Manner(1.2),
 }
 SENTENCE_GAP = 0.3
+# Said before a word or a letter's name, and cut off again.
+WORD_CARRIERS = ("Look, a {}", "I see a {}", "The word is {}", "Here is a {}")
+LETTER_CARRIERS = ("The letter {}", "This is {}", "I say {}", "Here is {}")
+TAKES = 2
 LETTER_SOUND = re.compile(r"/([a-z])/")
+LETTER_NAME = re.compile(r"[A-Z][.!]")
 
 
 @dataclass(frozen=True)
@@ -33,20 +39,40 @@ def script():
     return {path: Line(MANNERS[manner], text) for path, manner, text in cells}
 
 
-def _sentence(text, manner):
+def _cut(said, words=0):
+    """The utterance from its word numbered `words` on, cut by the phones and not by level, leaving room for the
+    release of a last stop."""
+    phones = [phone for phone in said.phones if phone.word >= words]
+    return audio.cut(said.sound, max(0, phones[0].start - 0.015), phones[-1].end + 0.08)
+
+
+def _named(text, manner):
+    """A word or a name alone is said clipped and hurried, as no one says a word alone; said at the end of a short
+    sentence, it is whole. So it is said at the end of several, in more than one take each, and cut from them, and
+    the take that a listener hears as the word most surely is kept."""
+    from . import recogniser  # only what is said alone needs a listener
+
+    carriers = LETTER_CARRIERS if LETTER_NAME.fullmatch(text) else WORD_CARRIERS
+    takes = []
+    for carrier, take in itertools.product(carriers, range(TAKES)):
+        said = synthesise(carrier.format(text), manner, take)
+        takes.append(_cut(said, len(carrier.split()) - 1))
+    return takes[recogniser.clearest(takes, text)]
+
+
+def _sentence(text, manner, alone):
     if letter := LETTER_SOUND.fullmatch(text):
         return phonics.letter_sound(letter[1])
-    said = synthesise(text, manner)
-    # The voice breathes in its pauses, so cut by its phones and not by level.
-    sound = audio.cut(said.sound, said.phones[0].start, said.phones[-1].end + 0.04)
+    sound = _named(text, manner) if alone else _cut(synthesise(text, manner))
     return audio.at_loudness(audio.faded(sound, 0.005, 0.04), audio.SPEECH_LUFS)
 
 
 def read(line):
     """A line read sentence by sentence, with time between them for a child to follow."""
+    alone = line.manner == MANNERS["word"] or LETTER_NAME.fullmatch(line.text)
     pieces = []
     for text in re.split(r"(?<=[.!?/]) ", line.text):
-        pieces += [_sentence(text, line.manner), audio.silence(SENTENCE_GAP)]
+        pieces += [_sentence(text, line.manner, alone), audio.silence(SENTENCE_GAP)]
     return np.concatenate([audio.silence(0.01), *pieces[:-1], audio.silence(0.03)])
 
 

@@ -18,10 +18,13 @@ class Needs:
     python: tuple  # requirements that pip installs into the studio's own environment
 
 
-RECORDING = Needs(("flite", "praat", "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame", "python3-venv"),
-                  ("numpy", "scipy", "mido"))
-# Listening takes Whisper (through transformers) and a naturalness predictor.
-MEASURING = Needs(RECORDING.debian, RECORDING.python + ("torch", "transformers", "speechmos", "librosa"))
+# The voice's packages are pinned: another version of them may say the same line differently. Whisper, through
+# transformers, chooses among the takes of a word said alone.
+RECORDING = Needs(("praat", "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame", "python3-venv"),
+                  ("numpy", "scipy", "mido", "huggingface_hub", "piper-tts==1.8.0", "onnxruntime==1.32.0",
+                   "onnx==1.24.0", "torch==2.16.0", "transformers==5.27.1"))
+# Measuring also takes a naturalness predictor.
+MEASURING = Needs(RECORDING.debian, RECORDING.python + ("speechmos", "librosa"))
 
 
 class StudioError(Exception):

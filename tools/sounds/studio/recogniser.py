@@ -5,6 +5,8 @@ from the model hub on first use. DNSMOS, which comes with its package, predicts 
 listeners would give.
 """
 import hashlib
+import re
+import threading
 from functools import cache
 from pathlib import Path
 
@@ -17,6 +19,7 @@ from transformers import WhisperForConditionalGeneration, WhisperProcessor
 from . import audio
 
 WHISPER = "openai/whisper-small"
+LISTENER = "openai/whisper-base"  # chooses among takes, so that the measures hear with other ears
 RATE = 16000
 THREADS = 4
 BATCH = 8
@@ -30,11 +33,19 @@ def resampled(sound):
     return signal.resample_poly(audio.mono(sound), RATE, audio.RATE).astype(np.float32)
 
 
+_LOADING = threading.Lock()
+
+
+def _whisper(name=WHISPER):
+    with _LOADING:
+        return _loaded(name)
+
+
 @cache
-def _whisper():
-    processor = WhisperProcessor.from_pretrained(WHISPER)
+def _loaded(name):
+    processor = WhisperProcessor.from_pretrained(name)
     processor.tokenizer.set_prefix_tokens(language="en", task="transcribe", predict_timestamps=False)
-    return processor, WhisperForConditionalGeneration.from_pretrained(WHISPER).eval()
+    return processor, WhisperForConditionalGeneration.from_pretrained(name).eval()
 
 
 def normalised(text):
@@ -42,18 +53,45 @@ def normalised(text):
     return _whisper()[0].tokenizer.normalize(text)
 
 
+# What a letter's name may be written as when it is heard alone.
+LETTER_NAMES = {
+    "a": "a ay", "b": "b be bee", "c": "c see sea", "d": "d dee", "e": "e ee", "f": "f ef eff", "g": "g gee",
+    "h": "h aitch", "i": "i eye aye", "j": "j jay", "k": "k kay", "l": "l el elle", "m": "m em", "n": "n en",
+    "o": "o oh owe", "p": "p pee pea", "q": "q queue cue", "r": "r are ar", "s": "s es ess", "t": "t tea tee",
+    "u": "u you ewe", "v": "v vee", "w": "w double-u double-you", "x": "x ex", "y": "y why", "z": "z zee zed",
+}
+
+
+def _squeezed(text):
+    return re.sub(r"[^a-z0-9]", "", normalised(text))
+
+
+def heard_as(text, heard):
+    """Whether a transcription is the text, a letter's name written in any of its ways."""
+    letter = text.strip(".!").lower()
+    ways = LETTER_NAMES[letter].split() if len(letter) == 1 else [text]
+    return _squeezed(heard) in {_squeezed(way) for way in ways}
+
+
+def clearest(takes, text):
+    """Which of several takes of a text the listener hears as it, and most surely."""
+    heard = transcribe(takes, LISTENER)
+    sureness = [likelihoods(take, [text], model=LISTENER)[0] for take in takes]
+    return max(range(len(takes)), key=lambda index: (heard_as(text, heard[index]), sureness[index]))
+
+
 KEPT = Path(__file__).resolve().parents[3] / "build" / "studio" / "transcriptions"
 
 
 @torch.inference_mode()
-def transcribe(sounds):
+def transcribe(sounds, model=WHISPER):
     """What Whisper writes for each sound, in English, choosing each word greedily.
 
     A transcription stops at ten tokens a second of sound: past that it only repeats itself. Each is kept in the
     build folder under a digest of the samples heard, since most recordings stay as they were from run to run."""
-    processor, model = _whisper()
+    name, (processor, model) = model, _whisper(model)
     heard = [resampled(sound) for sound in sounds]
-    kept = [KEPT / hashlib.sha256(WHISPER.encode() + samples.tobytes()).hexdigest() for samples in heard]
+    kept = [KEPT / hashlib.sha256(name.encode() + samples.tobytes()).hexdigest() for samples in heard]
     new = sorted({index for index, file in enumerate(kept) if not file.exists()}, key=lambda index: len(heard[index]))
     KEPT.mkdir(parents=True, exist_ok=True)
     for first in range(0, len(new), BATCH):
@@ -69,9 +107,9 @@ def transcribe(sounds):
 
 
 @torch.inference_mode()
-def likelihoods(sound, texts, prompt=""):
+def likelihoods(sound, texts, prompt="", model=WHISPER):
     """Whisper's log-likelihood of each text as the sound's whole transcription, after a prompt if one is given."""
-    processor, model = _whisper()
+    processor, model = _whisper(model)
     features = processor.feature_extractor([resampled(sound)], sampling_rate=RATE, return_tensors="pt").input_features
     heard = model.model.encoder(features).last_hidden_state
     before = processor.tokenizer.get_prompt_ids(prompt).tolist() if prompt else []

@@ -1,10 +1,39 @@
-"""The synthesiser. All that is spoken or sung comes from `synthesise`; a new voice changes only that."""
+"""The synthesiser. All that is spoken or sung comes from `synthesise`; a new voice changes only that.
+
+The voice is Piper's en_US-kristin-medium, fetched by name. Its network draws random numbers; here it takes them
+from one fixed, seeded table instead, so that the same text gives the same samples.
+"""
+import re
 from dataclasses import dataclass
+from functools import cache
+from pathlib import Path
 
 import numpy as np
+from scipy import signal
 
 from . import audio
 from .programs import run, scratch
+
+MODEL = ("rhasspy/piper-voices", "en/en_US/kristin/medium/en_US-kristin-medium.onnx")
+SEED = 1
+LONGEST = 6000  # frames of the network's 256 samples: more than a minute, longer than any sentence
+
+# The voice's phonemes (espeak-ng's English, as the voice was taught) in lower-case ARPAbet. A vowel's length mark and
+# the second half of a diphthong or an affricate are folded into the phone before.
+_ARPABET = {
+    "æ": "ae", "ɑ": "aa", "ɐ": "ah", "ʌ": "ah", "ə": "ax", "ɚ": "er", "ɝ": "er", "ɛ": "eh", "ɜ": "er", "ɪ": "ih",
+    "ᵻ": "ih", "i": "iy", "u": "uw", "ʊ": "uh", "ɔ": "ao", "o": "ow", "e": "ey", "a": "ae", "ɒ": "aa",
+    "aɪ": "ay", "aʊ": "aw", "eɪ": "ey", "oʊ": "ow", "ɔɪ": "oy", "əʊ": "ow",
+    "p": "p", "b": "b", "t": "t", "d": "d", "k": "k", "ɡ": "g", "f": "f", "v": "v", "θ": "th", "ð": "dh",
+    "s": "s", "z": "z", "ʃ": "sh", "ʒ": "zh", "h": "hh", "m": "m", "n": "n", "ŋ": "ng", "l": "l", "ɹ": "r",
+    "w": "w", "j": "y", "tʃ": "ch", "dʒ": "jh", "ɾ": "dx", "ʔ": "t", "ɬ": "l", "x": "k", "r": "r",
+}
+_IPA = {arpabet: ipa for ipa, arpabet in reversed(_ARPABET.items())} | {
+    "ae": "a", "aa": "ɑː", "ah": "ʌ", "ao": "ɔː", "er": "ɜː", "ey": "eɪ", "iy": "iː", "uw": "uː", "ow": "oʊ"}
+_FOLDED = {"ʊ", "ɪ", "ʃ", "ʒ"}  # joined to the phone before, when together they make one
+_STRESSES = {"ˈ", "ˌ"}
+# The voice reads with British phonemes, which say the last letter "zed".
+_AMERICAN = {"Z": "zˈiː"}
 
 
 @dataclass(frozen=True)
@@ -19,6 +48,7 @@ class Phone:
     name: str  # in lower-case ARPAbet
     start: float
     end: float
+    word: int = 0  # counted from 0 in the utterance
 
     @property
     def is_vowel(self):
@@ -31,16 +61,106 @@ class Utterance:
     phones: list  # without the pauses
 
 
-def synthesise(text, manner=Manner()):
-    """Speak English text, or ARPAbet phones written in brackets: "[k ae1 t]"."""
-    words = ["-p", f"pau {text[1:-1]} pau"] if text.startswith("[") else ["-t", text]
+def _without_chance(model, seed):
+    """Each random draw of the network becomes a slice, the size of what it was drawn for, of a seeded table."""
+    from onnx import helper, numpy_helper
+
+    nodes = []
+    for node in model.graph.node:
+        if node.op_type != "RandomNormalLike":
+            nodes.append(node)
+            continue
+        table, shape, origin = (f"{node.output[0]}/{name}" for name in ("table", "shape", "origin"))
+        noise = np.random.default_rng(seed + len(model.graph.initializer)).standard_normal((1, 192, LONGEST))
+        model.graph.initializer.extend([numpy_helper.from_array(noise.astype(np.float32), table),
+                                        numpy_helper.from_array(np.zeros(3, np.int64), origin)])
+        nodes += [helper.make_node("Shape", [node.input[0]], [shape]),
+                  helper.make_node("Slice", [table, origin, shape], list(node.output))]
+    del model.graph.node[:]
+    model.graph.node.extend(nodes)
+
+
+@cache
+def _voice(take):
+    """The voice, with the length of each phoneme made an output of its network, and no chance in it: each take
+    draws from a table of its own."""
+    import onnx
+    import onnxruntime
+    from huggingface_hub import hf_hub_download
+    from piper import PiperVoice
+    from piper.patch_voice_with_alignment import add_alignment_output
+
+    path = hf_hub_download(MODEL[0], MODEL[1])
+    hf_hub_download(MODEL[0], MODEL[1] + ".json")
+    model = onnx.load(path)
+    add_alignment_output(model)
+    _without_chance(model, SEED + take)
+    voice = PiperVoice.load(path)
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads = options.inter_op_num_threads = 1  # the recorder runs clips side by side
+    voice.session = onnxruntime.InferenceSession(model.SerializeToString(), options,
+                                                 providers=["CPUExecutionProvider"])
+    return voice
+
+
+def _phonemes(text):
+    """ARPAbet in brackets ("[k ae1 t]", a 1 marking stress) becomes the voice's own phonemes."""
+    if not text.startswith("["):
+        # The voice would spell out a stop that follows phonemes, so it goes in with them.
+        said = rf"\b({'|'.join(_AMERICAN)})\b([.!?,]?)"
+        return re.sub(said, lambda word: f"[[ {_AMERICAN[word[1]]}{word[2]} ]]", text)
+    phonemes = "".join(("ˈ" if name[-1] == "1" else "") + _IPA[name.rstrip("012")] for name in text[1:-1].split())
+    return f"[[ {phonemes} ]]"
+
+
+def _phones(symbols, samples, rate):
+    """Phones with their times, from the samples that the network gave each symbol."""
+    ends = np.cumsum(samples) / rate
+    phones = []  # name in IPA, start, end, word
+    starts_with_stress, word = None, 0
+    for symbol, start, end in zip(symbols, [0, *ends], ends):
+        if symbol == " " and phones:
+            word += 1
+        if symbol in _STRESSES:
+            starts_with_stress = start
+        elif phones and phones[-1][2] == start and (symbol == "ː" or symbol in _FOLDED
+                                                    and phones[-1][0] + symbol in _ARPABET):
+            phones[-1][0] += "" if symbol == "ː" else symbol
+            phones[-1][2] = end
+        elif symbol in _ARPABET:
+            phones.append([symbol, start if starts_with_stress is None else starts_with_stress, end, word])
+            starts_with_stress = None
+        else:  # a pause: a space, a stop or a comma
+            starts_with_stress = None
+    return [Phone(_ARPABET[name], start, end, word) for name, start, end, word in phones]
+
+
+def _retuned(sound, manner):
+    """The sound with its pitch raised and its rise and fall widened, by Praat."""
     with scratch() as folder:
-        timings = run("flite", "-voice", "rms", "-psdur", *words, "-o", folder / "said.wav",
-                      "--setf", f"duration_stretch={manner.slowness}",
-                      "--setf", f"int_f0_target_mean={100 * manner.pitch}",
-                      "--setf", f"int_f0_target_stddev={14 * manner.melody}")
-        sound = audio.filtered(audio.read(folder / "said.wav"), low=60)
-    names, ends = zip(*(entry.split(":") for entry in timings.split()))
-    ends = [float(end) for end in ends]
-    phones = [Phone(name.rstrip("01"), start, end) for name, start, end in zip(names, [0, *ends], ends)]
-    return Utterance(sound, [phone for phone in phones if phone.name != "pau"])
+        audio.write_wav(folder / "said.wav", sound / 2)
+        run("praat", "--run", "--no-pref-files", Path(__file__).with_name("retune.praat"), folder,
+            manner.pitch, manner.melody)
+        return audio.read(folder / "retuned.wav") * 2
+
+
+def synthesise(text, manner=Manner(), take=0):
+    """Speak English text, or ARPAbet phones written in brackets: "[k ae1 t]". Another take says it another way."""
+    from piper import SynthesisConfig
+
+    voice = _voice(take)
+    config = SynthesisConfig(length_scale=manner.slowness, normalize_audio=False)
+    sound, phones, offset, words = [], [], 0, 0
+    for chunk in voice.synthesize(_phonemes(text), config, include_alignments=True):
+        symbols = [alignment.phoneme for alignment in chunk.phoneme_alignments]
+        samples = [alignment.num_samples for alignment in chunk.phoneme_alignments]
+        rate = chunk.sample_rate
+        phones += [Phone(phone.name, phone.start + offset, phone.end + offset, phone.word + words)
+                   for phone in _phones(symbols, samples, rate)]
+        sound.append(chunk.audio_float_array)
+        offset += len(chunk.audio_float_array) / rate
+        words = phones[-1].word + 1 if phones else 0
+    sound = signal.resample_poly(np.concatenate(sound).astype(float), audio.RATE, rate)
+    if (manner.pitch, manner.melody) != (1, 1):
+        sound = _retuned(sound, manner)
+    return Utterance(audio.filtered(sound, low=60), phones)
