@@ -22,6 +22,7 @@ SENTENCE_GAP = 0.3
 WORD_CARRIERS = ("Look, a {}", "I see a {}", "The word is {}", "Here is a {}")
 LETTER_CARRIERS = ("The letter {}", "This is {}", "I say {}", "Here is {}")
 TAKES = 2
+SENTENCE_TAKES = 4  # a sentence is said again until the listener hears each word of it, at most this many times
 LETTER_SOUND = re.compile(r"/([a-z])/")
 LETTER_NAME = re.compile(r"[A-Z][.!]")
 
@@ -60,10 +61,24 @@ def _named(text, manner):
     return takes[recogniser.clearest(takes, text)]
 
 
+def _spoken(text, manner):
+    """A sentence in the first take that the listener hears word for word; if none is, in the take in which it
+    misses fewest words."""
+    from . import recogniser
+
+    takes, missed = [], []
+    for take in range(SENTENCE_TAKES):
+        takes.append(_cut(synthesise(text, manner, take)))
+        missed.append(recogniser.words_missed(takes[-1], text))
+        if not missed[-1]:
+            break
+    return takes[int(np.argmin(missed))]
+
+
 def _sentence(text, manner, alone):
     if letter := LETTER_SOUND.fullmatch(text):
         return phonics.letter_sound(letter[1])
-    sound = _named(text, manner) if alone else _cut(synthesise(text, manner))
+    sound = _named(text, manner) if alone else _spoken(text, manner)
     return audio.at_loudness(audio.faded(sound, 0.005, 0.04), audio.SPEECH_LUFS)
 
 
