@@ -89,11 +89,17 @@ def heard_as(text, heard):
     return _squeezed(heard) in {_squeezed(way) for way in ways}
 
 
-def clearest(takes, text):
-    """Which of several takes of a text the listener hears as it, and most surely."""
+def clearest(takes, text, rivals=()):
+    """Which of several takes of a text the listener hears as it, and most surely: by how much likelier it finds
+    the text than the likeliest of its rivals, or than nothing if there are none. And whether that take is heard as
+    the text and, if it has rivals, is likelier than each of them."""
     heard = transcribe(takes, LISTENER)
-    sureness = [likelihoods(take, [text], model=LISTENER)[0] for take in takes]
-    return max(range(len(takes)), key=lambda index: (heard_as(text, heard[index]), sureness[index]))
+    sureness = []
+    for take in takes:
+        chances = likelihoods(take, [text, *rivals], model=LISTENER)
+        sureness.append(chances[0] - (chances[1:].max() if rivals else 0))
+    best = max(range(len(takes)), key=lambda index: (heard_as(text, heard[index]), sureness[index]))
+    return best, heard_as(text, heard[best]) and (not rivals or sureness[best] > 0)
 
 
 def words_missed(sound, text):
