@@ -75,26 +75,11 @@ def _words(text):
     return recogniser.normalised(narrator.LETTER_SOUND.sub(" ANYTHING ", text)).replace("anything", "*").split()
 
 
-def _errors(said, heard):
-    """Words substituted, left out or put in (the edit distance), where * matches any run of words."""
-    row = np.arange(len(heard) + 1)
-    for word in said:
-        if word == "*":
-            row = np.minimum.accumulate(row)
-            continue
-        new = np.empty_like(row)
-        new[0] = row[0] + 1
-        for place, guess in enumerate(heard, 1):
-            new[place] = min(row[place] + 1, new[place - 1] + 1, row[place - 1] + (guess != word))
-        row = new
-    return row[-1]
-
-
 def _error_rate(kind, most):
     heard = _transcriptions()
     lines = _of_kind(kind)
-    counted = [(len([w for w in _words(text) if w != "*"]), _errors(_words(text), _words(heard[path])), path)
-               for path, text in lines.items()]
+    counted = [(len([w for w in _words(text) if w != "*"]),
+                recogniser.word_errors(_words(text), _words(heard[path])), path) for path, text in lines.items()]
     words, errors = sum(c[0] for c in counted), sum(c[1] for c in counted)
     worst = sorted((c for c in counted if c[1]), key=lambda c: -c[1])[:3]
     examples = "; ".join(f'{Path(path).stem}: "{heard[path]}"' for _, _, path in worst)

@@ -8,7 +8,7 @@ from . import audio, band, narrator, singer, synth
 
 MUSIC_LUFS = -19
 UNDER_SPEECH_DB = -13
-UNDER_WORDS_DB = -16  # the band from 1 to 4 kHz while a word is sung, where its consonants are heard
+UNDER_WORDS_DB = -18  # the band from 1 to 4 kHz while a word is sung, where its consonants are heard
 
 
 def cues(score):

@@ -22,6 +22,12 @@ SENTENCE_GAP = 0.3
 WORD_CARRIERS = ("Look, a {}", "I see a {}", "The word is {}", "Here is a {}")
 LETTER_CARRIERS = ("The letter {}", "This is {}", "I say {}", "Here is {}")
 TAKES = 2
+# Tried as well for a word or a name that no take of the above makes plain.
+MORE_WORD_CARRIERS = ("Say it with me: {}", "Now we read {}")
+MORE_LETTER_CARRIERS = ("Say it with me: {}", "Now we say {}")
+MORE_TAKES = 4
+SENTENCE_TAKES = 4  # a sentence is said again until the listener hears each word of it, at most this many times
+VOWELS = "aeiou"
 LETTER_SOUND = re.compile(r"/([a-z])/")
 LETTER_NAME = re.compile(r"[A-Z][.!]")
 
@@ -46,24 +52,60 @@ def _cut(said, words=0):
     return audio.cut(said.sound, max(0, phones[0].start - 0.015), phones[-1].end + 0.08)
 
 
+def _rivals(text):
+    """What a word or a letter's name might be mistaken for: the other letters, or the same word with another
+    vowel if it has only one ("Bag" for "Beg")."""
+    if LETTER_NAME.fullmatch(text):
+        return [f"{other}{text[1]}" for other in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if other != text[0]]
+    vowels = [place for place, letter in enumerate(text.lower()) if letter in VOWELS]
+    if len(vowels) != 1:
+        return []
+    place = vowels[0]
+    return [text[:place] + (other.upper() if place == 0 else other) + text[place + 1:]
+            for other in VOWELS if other != text[place].lower()]
+
+
 def _named(text, manner):
     """A word or a name alone is said clipped and hurried, as no one says a word alone; said at the end of a short
     sentence, it is whole. So it is said at the end of several, in more than one take each, and cut from them, and
-    the take that a listener hears as the word most surely is kept."""
+    the take that a listener hears as the word most surely, and over what it might be mistaken for, is kept. If
+    none of them is heard so, more sentences and takes are tried."""
     from . import recogniser  # only what is said alone needs a listener
 
-    carriers = LETTER_CARRIERS if LETTER_NAME.fullmatch(text) else WORD_CARRIERS
-    takes = []
-    for carrier, take in itertools.product(carriers, range(TAKES)):
-        said = synthesise(carrier.format(text), manner, take)
-        takes.append(_cut(said, len(carrier.split()) - 1))
-    return takes[recogniser.clearest(takes, text)]
+    is_letter = LETTER_NAME.fullmatch(text)
+    carriers = LETTER_CARRIERS if is_letter else WORD_CARRIERS
+    more = MORE_LETTER_CARRIERS if is_letter else MORE_WORD_CARRIERS
+    first = list(itertools.product(carriers, range(TAKES)))
+    rounds = [first, [pair for pair in itertools.product(carriers + more, range(MORE_TAKES)) if pair not in first]]
+    rivals, takes = _rivals(text), []
+    for pairs in rounds:
+        for carrier, take in pairs:
+            said = synthesise(carrier.format(text), manner, take)
+            takes.append(_cut(said, len(carrier.split()) - 1))
+        best, plain = recogniser.clearest(takes, text, rivals)
+        if plain:
+            break
+    return takes[best]
+
+
+def _spoken(text, manner):
+    """A sentence in the first take that the listener hears word for word; if none is, in the take in which it
+    misses fewest words."""
+    from . import recogniser
+
+    takes, missed = [], []
+    for take in range(SENTENCE_TAKES):
+        takes.append(_cut(synthesise(text, manner, take)))
+        missed.append(recogniser.words_missed(takes[-1], text))
+        if not missed[-1]:
+            break
+    return takes[int(np.argmin(missed))]
 
 
 def _sentence(text, manner, alone):
     if letter := LETTER_SOUND.fullmatch(text):
         return phonics.letter_sound(letter[1])
-    sound = _named(text, manner) if alone else _cut(synthesise(text, manner))
+    sound = _named(text, manner) if alone else _spoken(text, manner)
     return audio.at_loudness(audio.faded(sound, 0.005, 0.04), audio.SPEECH_LUFS)
 
 

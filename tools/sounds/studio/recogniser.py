@@ -66,6 +66,22 @@ def _squeezed(text):
     return re.sub(r"[^a-z0-9]", "", normalised(text))
 
 
+def word_errors(said, heard):
+    """Words substituted, left out or put in (the edit distance) between two lists of words, where * in what was
+    said matches any run of words."""
+    row = np.arange(len(heard) + 1)
+    for word in said:
+        if word == "*":
+            row = np.minimum.accumulate(row)
+            continue
+        new = np.empty_like(row)
+        new[0] = row[0] + 1
+        for place, guess in enumerate(heard, 1):
+            new[place] = min(row[place] + 1, new[place - 1] + 1, row[place - 1] + (guess != word))
+        row = new
+    return row[-1]
+
+
 def heard_as(text, heard):
     """Whether a transcription is the text, a letter's name written in any of its ways."""
     letter = text.strip(".!").lower()
@@ -73,11 +89,22 @@ def heard_as(text, heard):
     return _squeezed(heard) in {_squeezed(way) for way in ways}
 
 
-def clearest(takes, text):
-    """Which of several takes of a text the listener hears as it, and most surely."""
+def clearest(takes, text, rivals=()):
+    """Which of several takes of a text the listener hears as it, and most surely: by how much likelier it finds
+    the text than the likeliest of its rivals, or than nothing if there are none. And whether that take is heard as
+    the text and, if it has rivals, is likelier than each of them."""
     heard = transcribe(takes, LISTENER)
-    sureness = [likelihoods(take, [text], model=LISTENER)[0] for take in takes]
-    return max(range(len(takes)), key=lambda index: (heard_as(text, heard[index]), sureness[index]))
+    sureness = []
+    for take in takes:
+        chances = likelihoods(take, [text, *rivals], model=LISTENER)
+        sureness.append(chances[0] - (chances[1:].max() if rivals else 0))
+    best = max(range(len(takes)), key=lambda index: (heard_as(text, heard[index]), sureness[index]))
+    return best, heard_as(text, heard[best]) and (not rivals or sureness[best] > 0)
+
+
+def words_missed(sound, text):
+    """How many words of a text the listener does not hear in the sound, or hears that are not there."""
+    return word_errors(normalised(text).split(), normalised(transcribe([sound], LISTENER)[0]).split())
 
 
 KEPT = Path(__file__).resolve().parents[3] / "build" / "studio" / "transcriptions"

@@ -7,10 +7,11 @@ import numpy as np
 
 from . import audio
 from .programs import StudioError, run, scratch
-from .voice import Manner, synthesise
+from .voice import Manner, Utterance, synthesise
 
 LEAD = 0.04  # a consonant starts this much before its note, so that the vowel falls near the beat
 MANNER = Manner(slowness=1.5, pitch=1.4, melody=0.2)
+LETTER_CARRIER = "The letter {}."  # a letter's name said alone comes out clipped: it is cut from the end of this
 
 
 def _on_cues(notes, cues):
@@ -67,8 +68,19 @@ def _write_tier(path, kind, points):
     path.write_text(f'"ooTextFile"\n"{kind}"\n0 4\n{len(points)}\n{rows}')
 
 
+def _spoken(text):
+    """The word as the voice says it, before it is sung. A letter is cut from the end of a short sentence."""
+    if not (len(text) == 1 and text.isupper()):
+        return synthesise(text, MANNER)
+    said = synthesise(LETTER_CARRIER.format(text), MANNER)
+    phones = [phone for phone in said.phones if phone.word == said.phones[-1].word]
+    start = max(0, phones[0].start - 0.015)
+    sound = audio.cut(said.sound, start, phones[-1].end + 0.08)
+    return Utterance(sound, [replace(phone, start=phone.start - start, end=phone.end - start) for phone in phones])
+
+
 def _sing_word(text, notes):
-    said = synthesise(text, MANNER)
+    said = _spoken(text)
     syllables = _syllables(said.phones)
     if len(syllables) != len(notes):
         raise StudioError(f'"{text}" has {len(syllables)} syllables but {len(notes)} notes')
