@@ -8,11 +8,13 @@ set(data ${PROJECT_BINARY_DIR}/data)
 set(bake ${PROJECT_SOURCE_DIR}/tools/pictures/bake.py)
 set(data_files "")
 
+# bake_picture(DRAWING PICTURE [OPTION...]), with bake.py's options.
 function(bake_picture drawing picture)
-    set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${drawing}.d)
+    cmake_path(RELATIVE_PATH picture BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE baked)
+    set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${baked}.d)
     add_custom_command(OUTPUT ${picture}
-        COMMAND ${PYTHON} ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed}
-        DEPENDS ${drawing} ${bake}
+        COMMAND ${PYTHON} ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed} ${ARGN}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${drawing} ${bake}
         DEPFILE ${borrowed}
         COMMENT "Baking ${drawing}"
         VERBATIM)
