@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace pellumire {
@@ -17,6 +16,8 @@ constexpr std::size_t workersAhead = 2;
 constexpr int quietCalls = 5;
 // Nothing in the app is drawn much under an eighth of its size.
 constexpr std::size_t mostHalvings = 3;
+// Bands decoded at once. More would be no sooner done while the graphics driver draws on the other cores.
+constexpr int mostLanes = 8;
 
 /// How often a picture can be halved and still be no narrower than it is drawn.
 std::size_t halvingsFor(float fullWidth, float drawnWidth) {
@@ -31,7 +32,7 @@ bool hasFinished(const auto& job) {
 
 } // namespace
 
-PictureCache::PictureCache(Host& host) : host_(host) {
+PictureCache::PictureCache(Host& host) : host_(host), lanes_(std::clamp(SDL_GetCPUCount(), 1, mostLanes)) {
     // Done here, since the workers must not be the first to load the codecs.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
@@ -40,22 +41,21 @@ PictureCache::PictureCache(Host& host) : host_(host) {
 PictureCache::~PictureCache() = default;
 
 bool PictureCache::Entry::isReady() const {
-    if (!decoded) return false;
-    const auto levelFor = [this](float width) { return halvingsFor(decoded->fullWidth, width); };
-    return decoded->finest <= levelFor(needed.widest) && decoded->coarsest >= levelFor(needed.narrowest);
+    // Half a pixel less is a rounding of the same width.
+    return decoded && (decoded->width + 0.5F >= std::min(needed.widest, decoded->fileWidth)) &&
+           decoded->coarsest >= halvingsFor(decoded->width, needed.narrowest);
 }
 
 PictureCache::Decoded PictureCache::decode(const Asset& file, Size cellSize, Widths needed) {
-    Decoded decoded;
-    for (Pixels& pixels : decodeCells(file, cellSize)) {
+    Cells cells = decodeCells(file.bytes, cellSize, needed.widest, lanes_);
+    Decoded decoded{
+        .fileWidth = cells.fileWidth, .width = cells.width, .coarsest = halvingsFor(cells.width, needed.narrowest)};
+    for (Pixels& pixels : cells.pieces) {
         Halvings& halvings = decoded.cells.emplace_back();
         if (pixels.rgba.empty()) continue;
-        decoded.fullWidth = std::round(static_cast<float>(pixels.width) / pixels.place.size().width);
-        decoded.finest = halvingsFor(decoded.fullWidth, needed.widest);
-        decoded.coarsest = halvingsFor(decoded.fullWidth, needed.narrowest);
         for (std::size_t level = 0; level <= decoded.coarsest; ++level) {
             Pixels half = level < decoded.coarsest ? pixels.halved() : Pixels{};
-            if (level >= decoded.finest) decoded.bytes += halvings.emplace_back(std::move(pixels)).bytes();
+            decoded.bytes += halvings.emplace_back(std::move(pixels)).bytes();
             pixels = std::move(half);
         }
     }
@@ -120,7 +120,12 @@ void PictureCache::workAhead() {
 void PictureCache::startJob(Entry& entry) {
     const auto file = entry.file.lock();
     if (!file || entry.job.valid() || entry.isReady()) return;
-    entry.job = std::async(std::launch::async, [this, file, cellSize = entry.cellSize, needed = entry.needed] {
+    Widths needed = entry.needed;
+    // A picture that grows is likely to grow on, and is decoded again less often with room to spare.
+    if (entry.decoded && needed.widest > entry.decoded->width) {
+        needed.widest = std::max(needed.widest, 2 * entry.decoded->width);
+    }
+    entry.job = std::async(std::launch::async, [this, file, cellSize = entry.cellSize, needed] {
         SDL_SemWait(freeWorkers_.get());
         Decoded decoded = decode(*file, cellSize, needed);
         SDL_SemPost(freeWorkers_.get());
@@ -161,8 +166,8 @@ Texture* PictureCache::textureFor(const DrawnPicture& picture) {
     const auto cell = static_cast<std::size_t>(picture.cell);
     if (cell >= decoded->cells.size() || decoded->cells[cell].empty()) return nullptr;
 
-    const std::size_t level = halvingsFor(decoded->fullWidth, widthOnScreen(picture));
-    return &decoded->cells[cell][std::clamp(level, decoded->finest, decoded->coarsest) - decoded->finest];
+    const std::size_t level = halvingsFor(decoded->width, widthOnScreen(picture));
+    return &decoded->cells[cell][std::min(level, decoded->coarsest)];
 }
 
 } // namespace pellumire

@@ -35,10 +35,10 @@ private:
         float widest = 0;
     };
     struct Decoded {
-        /// Of a cell in the file.
-        float fullWidth = 0;
-        /// How often the first and the last of a cell's textures have been halved.
-        std::size_t finest = 0;
+        /// Of a whole cell, in the file and in the first of its textures.
+        float fileWidth = 0;
+        float width = 0;
+        /// How often the last of a cell's textures has been halved.
         std::size_t coarsest = 0;
         std::vector<Halvings> cells;
         std::size_t bytes = 0;
@@ -55,7 +55,7 @@ private:
         bool isReady() const;
     };
 
-    static Decoded decode(const Asset& file, Size cellSize, Widths needed);
+    Decoded decode(const Asset& file, Size cellSize, Widths needed);
     float widthOnScreen(const DrawnPicture& picture) const;
     Entry& request(const DrawnPicture& picture);
     void startJob(Entry& entry);
@@ -66,6 +66,8 @@ private:
     Host& host_;
     /// More at once would be no sooner done than the largest sheet is, and would need more memory.
     Owned<SDL_sem, SDL_DestroySemaphore> freeWorkers_{SDL_CreateSemaphore(4)};
+    /// For the bands of the pictures that are being decoded.
+    Lanes lanes_;
     std::map<std::string, Entry> entries_;
     /// Paths still to be decoded ahead, the next one last.
     std::vector<std::string> ahead_;

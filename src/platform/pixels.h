@@ -2,6 +2,7 @@
 
 #include "engine/geometry.h"
 #include "engine/platform.h"
+#include "platform/lanes.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,14 +27,26 @@ struct Pixels {
     Rect place;
     bool opaque = false;
 
-    /// Cuts an area out of a surface that holds straight RGBA bytes.
-    static Pixels cut(const SDL_Surface& surface, int left, int top, int width, int height);
+    /// The painted part of a surface of straight RGBA32, which this premultiplies.
+    static Pixels ofSurface(SDL_Surface& surface);
+    /// The painted part of an area of these pixels, which is the whole that it is placed in. The area's edges may
+    /// fall between pixels: those whose centres are inside it are its own.
+    Pixels cut(const Rect& area) const;
     /// Each pixel is the mean of four, so thin outlines fade instead of breaking up.
     Pixels halved() const;
 };
 
-/// The cells of a sprite sheet row by row, or a whole picture as one cell; none if the file is damaged.
-/// Safe on any thread.
-std::vector<Pixels> decodeCells(const Asset& file, Size cellSize);
+struct Cells {
+    /// Row by row.
+    std::vector<Pixels> pieces;
+    /// Of a whole cell, in the file's pixels and in the pieces'.
+    float fileWidth = 0;
+    float width = 0;
+};
+
+/// The cells of a sprite sheet, or a whole picture as one cell; none if the file is damaged. The size of a cell is
+/// in the drawing's units. Each is shrunk to just no narrower than `width` pixels, and to no less than an eighth of
+/// its size in the file. Safe on any thread.
+Cells decodeCells(std::string_view file, Size cellSize, float width, Lanes& lanes);
 
 } // namespace pellumire
