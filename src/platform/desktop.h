@@ -35,7 +35,7 @@ private:
     Folders folders_;
     Font font_{folders_};
     Window window_;
-    Renderer renderer_{window_.handle(), font_, *this};
+    Renderer renderer_{window_.handle(), font_, *this, folders_};
     Mixer mixer_{*this, Mixer::Output::speakers};
     /// Nothing when the window's contents have been lost.
     std::optional<Frame> onScreen_;

@@ -32,7 +32,8 @@ bool hasFinished(const auto& job) {
 
 } // namespace
 
-PictureCache::PictureCache(Host& host) : host_(host), lanes_(std::clamp(SDL_GetCPUCount(), 1, mostLanes)) {
+PictureCache::PictureCache(Host& host, Files& files)
+    : host_(host), files_(files), lanes_(std::clamp(SDL_GetCPUCount(), 1, mostLanes)) {
     // Done here, since the workers must not be the first to load the codecs.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
@@ -46,10 +47,13 @@ bool PictureCache::Entry::isReady() const {
            decoded->coarsest >= halvingsFor(decoded->width, needed.narrowest);
 }
 
-PictureCache::Decoded PictureCache::decode(const Asset& file, Size cellSize, Widths needed) {
-    Cells cells = decodeCells(file.bytes, cellSize, needed.widest, lanes_);
-    Decoded decoded{
-        .fileWidth = cells.fileWidth, .width = cells.width, .coarsest = halvingsFor(cells.width, needed.narrowest)};
+PictureCache::Decoded PictureCache::decode(const std::string& path, Size cellSize, Widths needed) {
+    const std::string bytes = files_.readAsset(path).value_or("");
+    Cells cells = decodeCells(bytes, cellSize, needed.widest, lanes_);
+    Decoded decoded{.fileWidth = cells.fileWidth,
+                    .width = cells.width,
+                    .coarsest = halvingsFor(cells.width, needed.narrowest),
+                    .damaged = cells.pieces.empty() && !bytes.empty()};
     for (Pixels& pixels : cells.pieces) {
         Halvings& halvings = decoded.cells.emplace_back();
         if (pixels.rgba.empty()) continue;
@@ -125,9 +129,9 @@ void PictureCache::startJob(Entry& entry) {
     if (entry.decoded && needed.widest > entry.decoded->width) {
         needed.widest = std::max(needed.widest, 2 * entry.decoded->width);
     }
-    entry.job = std::async(std::launch::async, [this, file, cellSize = entry.cellSize, needed] {
+    entry.job = std::async(std::launch::async, [this, path = file->path, cellSize = entry.cellSize, needed] {
         SDL_SemWait(freeWorkers_.get());
-        Decoded decoded = decode(*file, cellSize, needed);
+        Decoded decoded = decode(path, cellSize, needed);
         SDL_SemPost(freeWorkers_.get());
         // SDL keeps an error message for each thread, and frees it only for threads of its own.
         SDL_TLSCleanup();
@@ -141,8 +145,7 @@ void PictureCache::finishJob(const std::string& path, Entry& entry) {
     callsUntilTidying_ = quietCalls;
     bytes_ += entry.decoded->bytes;
     // A missing file has been named already.
-    const auto file = entry.file.lock();
-    if (entry.decoded->cells.empty() && file && !file->bytes.empty()) host_.warn(path + " is damaged");
+    if (entry.decoded->damaged) host_.warn(path + " is damaged");
 }
 
 void PictureCache::evictDownTo(std::size_t limit) {

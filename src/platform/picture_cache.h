@@ -12,7 +12,7 @@ namespace pellumire {
 /// about to show are decoded ahead on worker threads.
 class PictureCache {
 public:
-    explicit PictureCache(Host& host);
+    PictureCache(Host& host, Files& files);
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
     ~PictureCache();
@@ -42,6 +42,8 @@ private:
         std::size_t coarsest = 0;
         std::vector<Halvings> cells;
         std::size_t bytes = 0;
+        /// There are bytes in the file, but no picture.
+        bool damaged = false;
     };
     struct Entry {
         std::optional<Decoded> decoded;
@@ -55,7 +57,7 @@ private:
         bool isReady() const;
     };
 
-    Decoded decode(const Asset& file, Size cellSize, Widths needed);
+    Decoded decode(const std::string& path, Size cellSize, Widths needed);
     float widthOnScreen(const DrawnPicture& picture) const;
     Entry& request(const DrawnPicture& picture);
     void startJob(Entry& entry);
@@ -64,6 +66,7 @@ private:
     void evictDownTo(std::size_t limit);
 
     Host& host_;
+    Files& files_;
     /// More at once would be no sooner done than the largest sheet is, and would need more memory.
     Owned<SDL_sem, SDL_DestroySemaphore> freeWorkers_{SDL_CreateSemaphore(4)};
     /// For the bands of the pictures that are being decoded.

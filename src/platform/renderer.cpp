@@ -21,9 +21,9 @@ float steppedScale(float scale) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Window& window, Font& font, Host& host)
+Renderer::Renderer(SDL_Window& window, Font& font, Host& host, Files& files)
     : renderer_(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)), font_(font),
-      pictures_(host) {
+      pictures_(host, files) {
     if (!renderer_) throw std::runtime_error(std::string{"OpenGL is not available: "} + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), blendModeFor(Blend::normal));
 }

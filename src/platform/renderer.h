@@ -13,7 +13,7 @@ namespace pellumire {
 class Renderer {
 public:
     /// Throws when the window cannot have an OpenGL renderer.
-    Renderer(SDL_Window& window, Font& font, Host& host);
+    Renderer(SDL_Window& window, Font& font, Host& host, Files& files);
 
     /// In pixels, which on a dense screen are more than the window's points.
     Size screenSize() const;

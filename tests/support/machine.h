@@ -20,7 +20,7 @@ public:
     /// The window is opened only when something is to be drawn.
     Renderer& renderer(Size screen) {
         if (!window_) window_.emplace(WindowDef{.size = screen, .offscreen = true});
-        if (!renderer_) renderer_.emplace(window_->handle(), font, *this);
+        if (!renderer_) renderer_.emplace(window_->handle(), font, *this, folders);
         return *renderer_;
     }
 
