@@ -70,11 +70,15 @@ float PictureCache::widthOnScreen(const DrawnPicture& picture) const {
     return length(picture.transform.xAxis) * pixelsPerUnit_;
 }
 
-PictureCache::Entry& PictureCache::request(const DrawnPicture& picture) {
+PictureCache::Entry& PictureCache::request(const DrawnPicture& picture, std::size_t rank) {
     Entry& entry = entries_[picture.file->path];
     const float width = widthOnScreen(picture);
-    if (std::exchange(entry.frame, frame_) != frame_) entry.needed = {width, width};
+    if (std::exchange(entry.frame, frame_) != frame_) {
+        entry.needed = {width, width};
+        entry.rank = rank;
+    }
     entry.needed = {std::min(entry.needed.narrowest, width), std::max(entry.needed.widest, width)};
+    entry.rank = std::min(entry.rank, rank);
     if (entry.cellSize != picture.cellSize && entry.decoded) bytes_ -= std::exchange(entry.decoded, {})->bytes;
     entry.file = picture.file;
     entry.cellSize = picture.cellSize;
@@ -85,15 +89,16 @@ void PictureCache::prepare(const std::vector<const DrawnPicture*>& shown,
                            const std::vector<const DrawnPicture*>& upcoming, float pixelsPerUnit) {
     ++frame_;
     pixelsPerUnit_ = pixelsPerUnit;
-    const auto stillToDecode = [this](const std::vector<const DrawnPicture*>& pictures) {
+    const auto stillToDecode = [this](const std::vector<const DrawnPicture*>& pictures, bool onScreen) {
         std::vector<std::string> paths;
-        for (const DrawnPicture* picture : pictures) {
-            if (!request(*picture).isReady()) paths.push_back(picture->file->path);
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const DrawnPicture& picture = *pictures[index];
+            if (!request(picture, onScreen ? 0 : index + 1).isReady()) paths.push_back(picture.file->path);
         }
         return paths;
     };
-    auto needed = stillToDecode(shown);
-    ahead_ = stillToDecode(upcoming);
+    auto needed = stillToDecode(shown, true);
+    ahead_ = stillToDecode(upcoming, false);
     std::ranges::reverse(ahead_);
     if (needed.empty()) return;
 
@@ -112,6 +117,7 @@ void PictureCache::workAhead() {
         return !entry.job.valid();
     });
     evictDownTo(budget);
+    makeRoomAhead();
     // What is left over the budget is all in this scene, so the rest must wait until it shows.
     if (bytes_ > budget) ahead_.clear();
     for (; !ahead_.empty() && working_.size() < workersAhead; ahead_.pop_back()) {
@@ -157,6 +163,18 @@ void PictureCache::evictDownTo(std::size_t limit) {
         }
         if (oldest == nullptr) return;
         bytes_ -= std::exchange(oldest->decoded, {})->bytes;
+    }
+}
+
+void PictureCache::makeRoomAhead() {
+    while (bytes_ > budget && !ahead_.empty()) {
+        Entry* last = nullptr;
+        for (auto& [path, entry] : entries_) {
+            const bool frees = entry.frame == frame_ && entry.rank > 0 && entry.decoded && entry.decoded->bytes > 0;
+            if (frees && (last == nullptr || entry.rank > last->rank)) last = &entry;
+        }
+        if (last == nullptr || last->rank < entries_[ahead_.back()].rank) return;
+        bytes_ -= std::exchange(last->decoded, {})->bytes;
     }
 }
 

@@ -50,6 +50,8 @@ private:
         std::future<Decoded> job;
         /// What the latest frame that held the picture asked of it.
         std::int64_t frame = 0;
+        /// Where that frame put it: 0 on screen, and the smaller the sooner it may show.
+        std::size_t rank = 0;
         std::weak_ptr<const Asset> file;
         Size cellSize;
         Widths needed;
@@ -59,11 +61,13 @@ private:
 
     Decoded decode(const std::string& path, Size cellSize, Widths needed);
     float widthOnScreen(const DrawnPicture& picture) const;
-    Entry& request(const DrawnPicture& picture);
+    Entry& request(const DrawnPicture& picture, std::size_t rank);
     void startJob(Entry& entry);
     void finishJob(const std::string& path, Entry& entry);
     /// Spares what the latest frame holds.
     void evictDownTo(std::size_t limit);
+    /// Over the budget, a picture that the latest frame holds for later gives way to one that may show sooner.
+    void makeRoomAhead();
 
     Host& host_;
     Files& files_;
