@@ -7,6 +7,8 @@ find_file(ANDIKA_BOLD Andika-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truet
 set(data ${PROJECT_BINARY_DIR}/data)
 set(bake ${PROJECT_SOURCE_DIR}/tools/pictures/bake.py)
 set(data_files "")
+# Pixels to a unit: the app draws a picture from no more, however large the screen.
+set(PICTURE_DENSITY 2 CACHE STRING "Pixels to a unit in the app's pictures")
 
 # bake_picture(DRAWING PICTURE [OPTION...]), with bake.py's options.
 function(bake_picture drawing picture)
@@ -35,7 +37,7 @@ foreach(drawing IN LISTS drawings)
     # name.svg makes name.png, and name.jpg.svg makes name.jpg.
     string(REGEX REPLACE "\\.svg$" ".png" picture ${drawing})
     string(REGEX REPLACE "\\.jpg\\.png$" ".jpg" picture ${picture})
-    bake_picture(${drawing} ${data}/${picture})
+    bake_picture(${drawing} ${data}/${picture} --density ${PICTURE_DENSITY} --band-rows 64)
     list(APPEND data_files ${data}/${picture})
 endforeach()
 
