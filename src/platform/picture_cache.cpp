@@ -10,7 +10,10 @@
 namespace pellumire {
 namespace {
 
-constexpr std::size_t budget = 32'000'000;
+// At one pixel to a unit. A denser screen needs more for the same pictures, by the square of its density up to that
+// which they are baked at; the budget grows only as the density does, so that less is decoded ahead there.
+constexpr std::size_t budgetAtOnePixel = 32'000'000;
+constexpr float mostPixelsPerUnit = PELLUMIRE_PICTURE_DENSITY;
 constexpr std::size_t workersAhead = 2;
 // Memory goes back to the system once decoding has rested for a few frames.
 constexpr int quietCalls = 5;
@@ -66,6 +69,11 @@ PictureCache::Decoded PictureCache::decode(const std::string& path, Size cellSiz
     return decoded;
 }
 
+std::size_t PictureCache::budget() const {
+    const float density = std::clamp(pixelsPerUnit_, 1.F, mostPixelsPerUnit);
+    return static_cast<std::size_t>(static_cast<float>(budgetAtOnePixel) * density);
+}
+
 float PictureCache::widthOnScreen(const DrawnPicture& picture) const {
     return length(picture.transform.xAxis) * pixelsPerUnit_;
 }
@@ -103,7 +111,7 @@ void PictureCache::prepare(const std::vector<const DrawnPicture*>& shown,
     if (needed.empty()) return;
 
     // Room is made first, since decoding takes twice the memory of its result.
-    evictDownTo(budget / 8);
+    evictDownTo(budget() / 8);
     // Sprite sheets take the longest, so they start first.
     std::stable_partition(needed.begin(), needed.end(),
                           [this](const std::string& path) { return entries_[path].cellSize.width > 0; });
@@ -116,10 +124,10 @@ void PictureCache::workAhead() {
         if (entry.job.valid() && hasFinished(entry.job)) finishJob(path, entry);
         return !entry.job.valid();
     });
-    evictDownTo(budget);
+    evictDownTo(budget());
     makeRoomAhead();
     // What is left over the budget is all in this scene, so the rest must wait until it shows.
-    if (bytes_ > budget) ahead_.clear();
+    if (bytes_ > budget()) ahead_.clear();
     for (; !ahead_.empty() && working_.size() < workersAhead; ahead_.pop_back()) {
         startJob(entries_[ahead_.back()]);
         working_.push_back(ahead_.back());
@@ -167,7 +175,7 @@ void PictureCache::evictDownTo(std::size_t limit) {
 }
 
 void PictureCache::makeRoomAhead() {
-    while (bytes_ > budget && !ahead_.empty()) {
+    while (bytes_ > budget() && !ahead_.empty()) {
         Entry* last = nullptr;
         for (auto& [path, entry] : entries_) {
             const bool frees = entry.frame == frame_ && entry.rank > 0 && entry.decoded && entry.decoded->bytes > 0;

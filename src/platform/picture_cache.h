@@ -60,6 +60,7 @@ private:
     };
 
     Decoded decode(const std::string& path, Size cellSize, Widths needed);
+    std::size_t budget() const;
     float widthOnScreen(const DrawnPicture& picture) const;
     Entry& request(const DrawnPicture& picture, std::size_t rank);
     void startJob(Entry& entry);
