@@ -51,9 +51,8 @@ Pixel meanOf(const std::array<Pixel, 4>& four) {
     return std::bit_cast<Pixel>((even >> 2 & everyOtherByte) | (odd >> 2 & everyOtherByte) << 8);
 }
 
-std::vector<Pixel> halvedRows(const Rows& rows) {
-    std::vector<Pixel> half(static_cast<std::size_t>((rows.width + 1) / 2) *
-                            static_cast<std::size_t>((rows.height + 1) / 2));
+PixelRows halvedRows(const Rows& rows) {
+    PixelRows half(static_cast<std::size_t>((rows.width + 1) / 2) * static_cast<std::size_t>((rows.height + 1) / 2));
     Pixel* out = half.data();
     for (int y = 0; y < rows.height; y += 2) {
         const Pixel* upper = rows[y];
@@ -114,7 +113,7 @@ bool decodeBand(const PictureFile::Band& band, int width, const Shrinking& shrin
 
     Rows rows{static_cast<const Pixel*>(surface->pixels), surface->w, surface->h,
               surface->pitch / static_cast<std::ptrdiff_t>(sizeof(Pixel))};
-    std::vector<Pixel> halved;
+    PixelRows halved;
     for (int i = 0; i < shrinking.halvings; ++i) {
         halved = halvedRows(rows);
         rows = {halved.data(), (rows.width + 1) / 2, (rows.height + 1) / 2, (rows.width + 1) / 2};
@@ -147,7 +146,7 @@ SDL_Rect paintedPartOf(const Pixels& pixels, const SDL_Rect& area) {
     return SDL_IntersectRect(&painted, &area, &inside) == SDL_TRUE ? inside : SDL_Rect{};
 }
 
-bool isOpaque(const std::vector<Pixel>& pixels) {
+bool isOpaque(const PixelRows& pixels) {
     return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.alpha == 255; });
 }
 

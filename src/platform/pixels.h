@@ -5,6 +5,8 @@
 #include "platform/lanes.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 struct SDL_Surface;
@@ -18,11 +20,29 @@ struct Pixel {
     std::uint8_t alpha;
 };
 
+/// Leaves the pixels that a vector makes room for as they are, since they are written over at once.
+template <class Value> struct Unset : std::allocator<Value> {
+    template <class Other> struct rebind { using other = Unset<Other>; };
+
+    Unset() = default;
+    template <class Other> explicit Unset(const Unset<Other>& /*other*/) noexcept {}
+
+    template <class Other, class... Arguments> void construct(Other* place, Arguments&&... arguments) {
+        if constexpr (sizeof...(Arguments) == 0) {
+            ::new (static_cast<void*>(place)) Other;
+        } else {
+            ::new (static_cast<void*>(place)) Other(std::forward<Arguments>(arguments)...);
+        }
+    }
+};
+
+using PixelRows = std::vector<Pixel, Unset<Pixel>>;
+
 /// A piece of a picture with its alpha premultiplied, without the clear border around it.
 struct Pixels {
     int width = 0;
     int height = 0;
-    std::vector<Pixel> rgba;
+    PixelRows rgba;
     /// Where the piece lies in the whole, which runs from 0 to 1.
     Rect place;
     bool opaque = false;
