@@ -93,10 +93,19 @@ PictureCache::Entry& PictureCache::request(const DrawnPicture& picture, std::siz
     return entry;
 }
 
-void PictureCache::prepare(const std::vector<const DrawnPicture*>& shown,
-                           const std::vector<const DrawnPicture*>& upcoming, float pixelsPerUnit) {
+void PictureCache::prepare(const Frame& frame, const ContentArea& content) {
+    constexpr Rect unitSquare{0, 0, 1, 1};
+    std::vector<const DrawnPicture*> shown;
+    std::vector<const DrawnPicture*> upcoming;
+    for (const auto& item : frame.items) {
+        if (const auto* picture = std::get_if<DrawnPicture>(&item)) {
+            (picture->transform(unitSquare).overlaps(content.visible()) ? shown : upcoming).push_back(picture);
+        }
+    }
+    for (const DrawnPicture& picture : frame.upcoming) upcoming.push_back(&picture);
+
     ++frame_;
-    pixelsPerUnit_ = pixelsPerUnit;
+    pixelsPerUnit_ = content.pixelsPerUnit();
     const auto stillToDecode = [this](const std::vector<const DrawnPicture*>& pictures, bool onScreen) {
         std::vector<std::string> paths;
         for (std::size_t index = 0; index < pictures.size(); ++index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content_area.h"
 #include "engine/frame.h"
 #include "platform/texture.h"
 
@@ -18,8 +19,7 @@ public:
     ~PictureCache();
 
     /// Starts decoding a frame's pictures on screen, side by side, and makes room for them.
-    void prepare(const std::vector<const DrawnPicture*>& shown, const std::vector<const DrawnPicture*>& upcoming,
-                 float pixelsPerUnit);
+    void prepare(const Frame& frame, const ContentArea& content);
     /// Waits for a prepared picture. Null when its file is missing or damaged.
     Texture* textureFor(const DrawnPicture& picture);
     /// Takes in what the workers have finished, and gives them the next of the upcoming pictures.
