@@ -24,7 +24,7 @@ class Cut:
 
 CUTS = {
     "a": Cut("hh ae1 t", 1, 1, 3),
-    "b": Cut("b ae1 t", 0, 0, 1.5, 0.015, -15.5),
+    "b": Cut("b ae1 t", 0, 0, 1.5, 0.025, -15.5),
     "c": Cut("k ae1 t", 0, 0, 1.5, 0, -18, above=300),
     "d": Cut("d ae1 t", 0, 0, 1.5, 0.015, -15.5),
     "e": Cut("hh eh1 t", 1, 1, 3),
@@ -43,7 +43,7 @@ CUTS = {
     "r": Cut("r ae1 t", 0, 0, 5),
     "s": Cut("s ae1 t", 0, 0, 5, lufs=-20, above=300),
     "t": Cut("t ae1 p", 0, 0, 1.5, 0, -18, above=300),
-    "u": Cut("hh ah1 t", 1, 1, 3),
+    "u": Cut("hh ah1 t", 1, 1, 3, lufs=-17),
     "v": Cut("v ae1 t", 0, 0, 5),
     "w": Cut("w ae1 t", 0, 0, 2),
     "x": Cut("f ae1 k s", 2, 3, 2, lufs=-21, above=300),

@@ -62,6 +62,11 @@ LETTER_NAMES = {
 }
 
 
+# Words of the books that are written another way for the same sound, as a name or a rarer word.
+HOMOPHONES = {"cob": "cobb", "jam": "jamb", "jen": "gen", "mat": "matt", "red": "read", "sid": "syd", "sun": "son",
+              "yak": "yack"}
+
+
 def _squeezed(text):
     return re.sub(r"[^a-z0-9]", "", normalised(text))
 
@@ -83,9 +88,9 @@ def word_errors(said, heard):
 
 
 def heard_as(text, heard):
-    """Whether a transcription is the text, a letter's name written in any of its ways."""
-    letter = text.strip(".!").lower()
-    ways = LETTER_NAMES[letter].split() if len(letter) == 1 else [text]
+    """Whether a transcription is the text, a letter's name written in any of its ways, or a word's homophone."""
+    word = text.strip(".!,").lower()
+    ways = LETTER_NAMES[word].split() if len(word) == 1 else [text, HOMOPHONES.get(word, text)]
     return _squeezed(heard) in {_squeezed(way) for way in ways}
 
 

@@ -11,7 +11,7 @@ from .voice import Manner, Utterance, synthesise
 
 LEAD = 0.04  # a consonant starts this much before its note, so that the vowel falls near the beat
 MANNER = Manner(slowness=1.5, pitch=1.4, melody=0.2)
-LETTER_CARRIER = "The letter {}."  # a letter's name said alone comes out clipped: it is cut from the end of this
+LETTER_CARRIER = "The letter {}?"  # a letter's name said alone comes out clipped: it is cut from the end of this
 
 
 def _on_cues(notes, cues):

@@ -1,6 +1,6 @@
 """The synthesiser. All that is spoken or sung comes from `synthesise`; a new voice changes only that.
 
-The voice is Piper's en_US-kristin-medium, fetched by name. Its network draws random numbers; here it takes them
+The voice is Piper's en_US-bryce-medium, fetched by name. Its network draws random numbers; here it takes them
 from one fixed, seeded table instead, so that the same text gives the same samples.
 """
 import re
@@ -14,7 +14,7 @@ from scipy import signal
 from . import audio
 from .programs import run, scratch
 
-MODEL = ("rhasspy/piper-voices", "en/en_US/kristin/medium/en_US-kristin-medium.onnx")
+MODEL = ("rhasspy/piper-voices", "en/en_US/bryce/medium/en_US-bryce-medium.onnx")
 SEED = 1
 LONGEST = 6000  # frames of the network's 256 samples: more than a minute, longer than any sentence
 
