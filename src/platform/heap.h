@@ -14,9 +14,11 @@ namespace pellumire {
 /// before the first thread starts.
 inline void shareOneHeap() {
 #ifdef __GLIBC__
-    // Where glibc starts out. Left to itself, it raises the threshold to the largest block that it has given back,
-    // up to 32 MB, and then even the pixels of a whole picture come from the heap.
-    constexpr int fewestBytesMapped = 256 << 10;
+    // A band of the widest sheet, decoded, is 1.6 MB. Smaller blocks come from the heap, so that each band that is
+    // decoded reuses the memory of one before it instead of mapping and clearing fresh pages. Left to itself, glibc
+    // raises the threshold to the largest block that it has given back, up to 32 MB, and then even the pixels of a
+    // whole picture would come from the heap.
+    constexpr int fewestBytesMapped = 2 << 20;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, fewestBytesMapped);
 #endif
