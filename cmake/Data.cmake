@@ -7,12 +7,16 @@ find_file(ANDIKA_BOLD Andika-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truet
 set(data ${PROJECT_BINARY_DIR}/data)
 set(bake ${PROJECT_SOURCE_DIR}/tools/pictures/bake.py)
 set(data_files "")
+# Pixels to a unit: the app draws a picture from no more, however large the screen.
+set(PICTURE_DENSITY 2 CACHE STRING "Pixels to a unit in the app's pictures")
 
+# bake_picture(DRAWING PICTURE [OPTION...]), with bake.py's options.
 function(bake_picture drawing picture)
-    set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${drawing}.d)
+    cmake_path(RELATIVE_PATH picture BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE baked)
+    set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${baked}.d)
     add_custom_command(OUTPUT ${picture}
-        COMMAND ${PYTHON} ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed}
-        DEPENDS ${drawing} ${bake}
+        COMMAND ${PYTHON} ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed} ${ARGN}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${drawing} ${bake}
         DEPFILE ${borrowed}
         COMMENT "Baking ${drawing}"
         VERBATIM)
@@ -33,7 +37,7 @@ foreach(drawing IN LISTS drawings)
     # name.svg makes name.png, and name.jpg.svg makes name.jpg.
     string(REGEX REPLACE "\\.svg$" ".png" picture ${drawing})
     string(REGEX REPLACE "\\.jpg\\.png$" ".jpg" picture ${picture})
-    bake_picture(${drawing} ${data}/${picture})
+    bake_picture(${drawing} ${data}/${picture} --density ${PICTURE_DENSITY} --band-rows 64)
     list(APPEND data_files ${data}/${picture})
 endforeach()
 

@@ -7,10 +7,24 @@ std::shared_ptr<const Asset> Assets::load(const std::string& path) {
     if (auto asset = shared.lock()) return asset;
 
     std::string bytes = platform_.files.readAsset(path).value_or("");
-    if (bytes.empty() && missing_.insert(path).second) platform_.host.warn(path + " is missing or empty");
+    if (bytes.empty()) warnIfMissing(path);
     auto asset = std::make_shared<const Asset>(Asset{path, std::move(bytes)});
     shared = asset;
     return asset;
+}
+
+std::shared_ptr<const Asset> Assets::picture(const std::string& path) {
+    std::weak_ptr<const Asset>& shared = loaded_[path];
+    if (auto asset = shared.lock()) return asset;
+
+    if (!platform_.files.hasAsset(path)) warnIfMissing(path);
+    auto asset = std::make_shared<const Asset>(Asset{path, {}});
+    shared = asset;
+    return asset;
+}
+
+void Assets::warnIfMissing(const std::string& path) {
+    if (missing_.insert(path).second) platform_.host.warn(path + " is missing or empty");
 }
 
 } // namespace pellumire

@@ -14,9 +14,14 @@ public:
 
     /// A file that is missing is named once in a warning, and then shows or plays as nothing.
     std::shared_ptr<const Asset> load(const std::string& path);
+    /// The same, for a picture, whose bytes are not read here.
+    std::shared_ptr<const Asset> picture(const std::string& path);
     Typeface& typeface() const { return platform_.typeface; }
 
 private:
+    /// Once for each path.
+    void warnIfMissing(const std::string& path);
+
     Platform platform_;
     std::unordered_map<std::string, std::weak_ptr<const Asset>> loaded_;
     std::unordered_set<std::string> missing_;

@@ -11,7 +11,7 @@ namespace pellumire {
 
 struct DrawnPicture {
     std::shared_ptr<const Asset> file;
-    /// The size of one cell of a sprite sheet, in the file's pixels; nothing for a whole picture.
+    /// The size of one cell of a sprite sheet, in the drawing's units; nothing for a whole picture.
     Size cellSize;
     /// Counted from 0, row by row.
     int cell = 0;

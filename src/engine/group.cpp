@@ -1,5 +1,7 @@
 #include "engine/group.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace pellumire {
@@ -85,7 +87,27 @@ void Group::composeNode(const Node& node, Frame& frame, const Inherited& around)
 }
 
 void Group::compose(Frame& frame, const Inherited& look) const {
-    for (const auto& child : children_) composeNode(*child, frame, look);
+    // A hidden child adds only pictures to decode ahead, so it may come after the shown ones. The nearest to a shown
+    // child come first, and of two as near the one after it: a book's next page, and then the one before.
+    std::vector<std::size_t> shown;
+    std::vector<std::pair<std::size_t, std::size_t>> hidden;
+    for (std::size_t index = 0; index < children_.size(); ++index) {
+        const Node& child = *children_[index];
+        if (child.visible && look.alpha * child.alpha > 0) {
+            composeNode(child, frame, look);
+            shown.push_back(index);
+        } else {
+            hidden.emplace_back(0, index);
+        }
+    }
+    for (auto& [nearness, index] : hidden) {
+        const auto after = std::ranges::lower_bound(shown, index);
+        const std::size_t ahead = after != shown.end() ? *after - index : children_.size();
+        const std::size_t behind = after != shown.begin() ? index - *std::prev(after) : children_.size();
+        nearness = std::min(2 * behind, 2 * ahead + 1);
+    }
+    std::ranges::stable_sort(hidden, {}, &std::pair<std::size_t, std::size_t>::first);
+    for (const auto& [nearness, index] : hidden) composeNode(*children_[index], frame, look);
 }
 
 std::vector<std::shared_ptr<Node>> Group::hitsAt(Vec point) {

@@ -5,7 +5,7 @@
 namespace pellumire {
 
 Image::Image(Assets& assets, const std::string& path, const ImageDef& def)
-    : assets_(assets), file_(assets.load(path)), size_(def.size), blend_(def.blend) {
+    : assets_(assets), file_(assets.picture(path)), size_(def.size), blend_(def.blend) {
     position = def.at;
     setScale(def.scale);
     rotation = def.rotation;

@@ -25,7 +25,7 @@ public:
     Image(Assets& assets, const std::string& path, const ImageDef& def);
 
     Size size() const override { return size_; }
-    void setPicture(const std::string& path) { file_ = assets_.load(path); }
+    void setPicture(const std::string& path) { file_ = assets_.picture(path); }
 
 protected:
     void compose(Frame& frame, const Inherited& look) const override;

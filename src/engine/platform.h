@@ -39,7 +39,10 @@ class Files {
 public:
     virtual ~Files() = default;
 
+    /// Safe on any thread.
     virtual std::optional<std::string> readAsset(const std::string& path) = 0;
+    /// Whether there is such an asset, and it is not empty.
+    virtual bool hasAsset(const std::string& path) = 0;
 
     /// Reads no more than `limit` bytes: a longer document gives `std::errc::file_too_large`, and one that is not
     /// there `std::errc::no_such_file_or_directory`.
@@ -60,7 +63,8 @@ public:
     virtual Rect inkOf(const std::string& line) = 0;
 };
 
-/// A picture or a recording, still encoded. One that could not be read has no bytes.
+/// A recording, still encoded, or a picture. One that could not be read has no bytes, and nor has a picture: it is
+/// read only when it is decoded, so that the scenes that wait to be shown hold none.
 struct Asset {
     std::string path;
     std::string bytes;

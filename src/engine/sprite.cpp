@@ -9,7 +9,7 @@ Sprite::Sprite(Assets& assets, const Sheet& sheet, const std::vector<Sequence>& 
     : Image(assets, sheet.path, def) {
     for (Sequence sequence : sequences) {
         if (!sequence.sheet) sequence.sheet = sheet;
-        auto file = assets.load(sequence.sheet->path);
+        auto file = assets.picture(sequence.sheet->path);
         tracks_.push_back({std::move(sequence), std::move(file)});
     }
 }

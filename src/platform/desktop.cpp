@@ -45,11 +45,15 @@ void Desktop::handle(const SDL_Event& event, Engine& engine) {
 
 void Desktop::show(const Engine& engine) {
     if (Frame frame = engine.compose(); frame != onScreen_) {
-        renderer_.draw(frame, engine.content());
-        renderer_.present();
+        if (!renderer_) {
+            pictures_.prepare(frame, engine.content());
+            renderer_.emplace(window_.handle(), font_, pictures_);
+        }
+        renderer_->draw(frame, engine.content());
+        renderer_->present();
         onScreen_ = std::move(frame);
     }
-    renderer_.workAhead();
+    pictures_.workAhead();
 }
 
 void Desktop::log(std::string_view line) {

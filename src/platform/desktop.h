@@ -16,7 +16,7 @@ public:
     Desktop(std::optional<Size> windowSize, const std::filesystem::path& documents);
 
     Platform platform() { return {*this, folders_, font_, mixer_}; }
-    Size screenSize() const { return renderer_.screenSize(); }
+    Size screenSize() const { return window_.pixelSize(); }
 
     /// Returns when the app asks to end, the window is closed, or SIGINT or SIGTERM arrives.
     void run(Engine& engine);
@@ -35,8 +35,11 @@ private:
     Folders folders_;
     Font font_{folders_};
     Window window_;
-    Renderer renderer_{window_.handle(), font_, *this};
     Mixer mixer_{*this, Mixer::Output::speakers};
+    /// Made for the first frame, whose pictures are decoded meanwhile: the graphics driver takes a while to start.
+    std::optional<Renderer> renderer_;
+    /// Goes before the renderer, whose textures it holds.
+    PictureCache pictures_{*this, folders_};
     /// Nothing when the window's contents have been lost.
     std::optional<Frame> onScreen_;
     bool running_ = false;

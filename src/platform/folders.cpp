@@ -141,6 +141,11 @@ std::optional<std::string> Folders::readAsset(const std::string& path) {
     return readFile(data_ / path);
 }
 
+bool Folders::hasAsset(const std::string& path) {
+    std::error_code error;
+    return fs::file_size(data_ / path, error) > 0 && !error;
+}
+
 Document Folders::readDocument(const std::string& name, std::size_t limit) {
     return readAtMost(documents_ / name, limit);
 }

@@ -22,6 +22,7 @@ public:
     ~Folders() override;
 
     std::optional<std::string> readAsset(const std::string& path) override;
+    bool hasAsset(const std::string& path) override;
     Document readDocument(const std::string& name, std::size_t limit) override;
     std::error_code writeDocument(const std::string& name, std::string_view bytes) override;
     std::optional<std::string> setDocumentAside(const std::string& name) override;

@@ -62,7 +62,7 @@ Font::Line Font::rasterise(const std::string& line, int pixelsPerEm, int outline
     TTF_SetFontOutline(font_.get(), 0);
     const Surface surface{drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
     if (!surface) return {};
-    return {.pixels = Pixels::cut(*surface, 0, 0, surface->w, surface->h),
+    return {.pixels = Pixels::ofSurface(*surface),
             .size = {static_cast<float>(surface->w), static_cast<float>(surface->h)},
             .pen = {static_cast<float>(outline), static_cast<float>(TTF_FontAscent(font_.get()) + outline)}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content_area.h"
 #include "engine/frame.h"
 #include "platform/texture.h"
 
@@ -12,14 +13,13 @@ namespace pellumire {
 /// about to show are decoded ahead on worker threads.
 class PictureCache {
 public:
-    explicit PictureCache(Host& host);
+    PictureCache(Host& host, Files& files);
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
     ~PictureCache();
 
     /// Starts decoding a frame's pictures on screen, side by side, and makes room for them.
-    void prepare(const std::vector<const DrawnPicture*>& shown, const std::vector<const DrawnPicture*>& upcoming,
-                 float pixelsPerUnit);
+    void prepare(const Frame& frame, const ContentArea& content);
     /// Waits for a prepared picture. Null when its file is missing or damaged.
     Texture* textureFor(const DrawnPicture& picture);
     /// Takes in what the workers have finished, and gives them the next of the upcoming pictures.
@@ -35,19 +35,23 @@ private:
         float widest = 0;
     };
     struct Decoded {
-        /// Of a cell in the file.
-        float fullWidth = 0;
-        /// How often the first and the last of a cell's textures have been halved.
-        std::size_t finest = 0;
+        /// Of a whole cell, in the file and in the first of its textures.
+        float fileWidth = 0;
+        float width = 0;
+        /// How often the last of a cell's textures has been halved.
         std::size_t coarsest = 0;
         std::vector<Halvings> cells;
         std::size_t bytes = 0;
+        /// There are bytes in the file, but no picture.
+        bool damaged = false;
     };
     struct Entry {
         std::optional<Decoded> decoded;
         std::future<Decoded> job;
         /// What the latest frame that held the picture asked of it.
         std::int64_t frame = 0;
+        /// Where that frame put it: 0 on screen, and the smaller the sooner it may show.
+        std::size_t rank = 0;
         std::weak_ptr<const Asset> file;
         Size cellSize;
         Widths needed;
@@ -55,17 +59,23 @@ private:
         bool isReady() const;
     };
 
-    static Decoded decode(const Asset& file, Size cellSize, Widths needed);
+    Decoded decode(const std::string& path, Size cellSize, Widths needed);
+    std::size_t budget() const;
     float widthOnScreen(const DrawnPicture& picture) const;
-    Entry& request(const DrawnPicture& picture);
+    Entry& request(const DrawnPicture& picture, std::size_t rank);
     void startJob(Entry& entry);
     void finishJob(const std::string& path, Entry& entry);
     /// Spares what the latest frame holds.
     void evictDownTo(std::size_t limit);
+    /// Over the budget, a picture that the latest frame holds for later gives way to one that may show sooner.
+    void makeRoomAhead();
 
     Host& host_;
+    Files& files_;
     /// More at once would be no sooner done than the largest sheet is, and would need more memory.
     Owned<SDL_sem, SDL_DestroySemaphore> freeWorkers_{SDL_CreateSemaphore(4)};
+    /// For the bands of the pictures that are being decoded.
+    Lanes lanes_;
     std::map<std::string, Entry> entries_;
     /// Paths still to be decoded ahead, the next one last.
     std::vector<std::string> ahead_;

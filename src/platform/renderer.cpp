@@ -21,9 +21,9 @@ float steppedScale(float scale) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Window& window, Font& font, Host& host)
+Renderer::Renderer(SDL_Window& window, Font& font, PictureCache& pictures)
     : renderer_(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)), font_(font),
-      pictures_(host) {
+      pictures_(pictures) {
     if (!renderer_) throw std::runtime_error(std::string{"OpenGL is not available: "} + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), blendModeFor(Blend::normal));
 }
@@ -39,15 +39,7 @@ void Renderer::draw(const Frame& frame, const ContentArea& content) {
     ++frame_;
     content_ = content;
 
-    std::vector<const DrawnPicture*> shown;
-    std::vector<const DrawnPicture*> upcoming;
-    for (const auto& item : frame.items) {
-        if (const auto* picture = std::get_if<DrawnPicture>(&item)) {
-            (picture->transform(unitSquare).overlaps(content.visible()) ? shown : upcoming).push_back(picture);
-        }
-    }
-    for (const DrawnPicture& picture : frame.upcoming) upcoming.push_back(&picture);
-    pictures_.prepare(shown, upcoming, content.pixelsPerUnit());
+    pictures_.prepare(frame, content);
 
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());

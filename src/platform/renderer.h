@@ -13,7 +13,7 @@ namespace pellumire {
 class Renderer {
 public:
     /// Throws when the window cannot have an OpenGL renderer.
-    Renderer(SDL_Window& window, Font& font, Host& host);
+    Renderer(SDL_Window& window, Font& font, PictureCache& pictures);
 
     /// In pixels, which on a dense screen are more than the window's points.
     Size screenSize() const;
@@ -21,8 +21,6 @@ public:
     void present() { SDL_RenderPresent(renderer_.get()); }
     /// Saves what has been drawn and not yet presented.
     bool savePng(const std::string& path) const;
-    /// Keeps the decoding of hidden pictures going; call it between frames.
-    void workAhead() { pictures_.workAhead(); }
 
 private:
     struct CachedLine {
@@ -39,7 +37,7 @@ private:
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Font& font_;
-    PictureCache pictures_;
+    PictureCache& pictures_;
     /// By size, outline and text.
     std::map<std::tuple<int, int, std::string>, CachedLine> lines_;
     ContentArea content_;

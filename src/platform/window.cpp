@@ -59,6 +59,13 @@ Size Window::size() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+Size Window::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 void Window::fillScreen() {
     if (fullScreen_) SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

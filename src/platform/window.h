@@ -24,6 +24,8 @@ public:
     SDL_Window& handle() const { return *window_; }
     /// In points, as the mouse counts.
     Size size() const;
+    /// In pixels, which on a dense screen are more than its points.
+    Size pixelSize() const;
     /// Does nothing to a window that was given a size.
     void fillScreen();
 

@@ -15,6 +15,7 @@ struct Surroundings final : Files, Host {
     int warnings = 0;
 
     std::optional<std::string> readAsset(const std::string&) override { return std::nullopt; }
+    bool hasAsset(const std::string&) override { return false; }
     Document readDocument(const std::string& name, std::size_t limit) override {
         const std::string& bytes = documents.at(name);
         if (bytes.size() > limit) return {.error = std::make_error_code(std::errc::file_too_large)};

@@ -10,11 +10,25 @@ namespace pellumire {
 namespace {
 
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// Baked as the app's pictures are, at two pixels to a unit.
+std::string baked(const std::string& name) {
+    return std::string{TEST_PICTURES} + "/" + name;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file{path, std::ios::binary};
+    return {std::istreambuf_iterator{file}, {}};
+}
 
 class Drawing : public Stage {
 protected:
+    explicit Drawing(Size screen = narrowScreen) : Stage(screen) {}
+
     /// A clear 400 x 200 file with white rectangles on it. Its path is absolute, so it is found from any folder.
     std::string picture(const std::vector<SDL_Rect>& painted, Uint8 alpha = 255) {
         const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_RGBA32)};
@@ -93,14 +107,48 @@ TEST_F(Drawing, AnOutlineRunsEvenlyAroundEveryLetter) {
 }
 
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamedOnceAndLeftOut) {
-    const std::string damaged = folder.path() / "damaged.png";
-    std::ofstream{damaged} << "not a picture";
+    std::vector<std::string> damaged{folder.path() / "damaged.png"};
+    std::ofstream{damaged.back()} << "not a picture";
+    for (const char* name : {"cells.png", "ramp.jpg"}) {
+        const std::string whole = contentsOf(baked(name));
+        damaged.push_back(folder.path() / name);
+        std::ofstream{damaged.back(), std::ios::binary} << whole.substr(0, whole.size() - 20);
+    }
     for (int round = 0; round < 2; ++round) {
         view().addImage("missing.png", {.size = {100, 100}});
-        view().addImage(damaged, {.size = {100, 100}});
+        for (const std::string& path : damaged) view().addImage(path, {.size = {100, 100}});
         look();
     }
-    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("missing.png"), HasSubstr("damaged.png")));
+    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("missing.png"), HasSubstr("damaged.png"),
+                                                   HasSubstr("cells.png"), HasSubstr("ramp.jpg")));
+}
+
+TEST_F(Drawing, BandsOfAPictureMeetWithoutASeamAtAnySize) {
+    for (const char* name : {"ramp.png", "ramp.jpg"}) {
+        for (const float scale : {1.5F, 1.F, 0.7F, 0.4F}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << scale);
+            view().removeChildren();
+            view().addImage(baked(name), {.size = {16, 32}, .at = {200, 200}, .scale = scale, .anchor = {0, 0}});
+            look();
+            const float rows = 32 * scale;
+            for (int y = 1; y + 1 < static_cast<int>(rows); ++y) {
+                EXPECT_NEAR(redAt(204, 200 + y), 255 * (static_cast<float>(y) + 0.5F) / rows, 4) << y;
+            }
+        }
+    }
+}
+
+class DenseDrawing : public Drawing {
+protected:
+    DenseDrawing() : Drawing({1920, 1280}) {}
+};
+
+TEST_F(DenseDrawing, ASheetWithTwoPixelsToAUnitIsDrawnSharpOnAScreenAsDense) {
+    view().addSprite({baked("cells.png"), {100, 60}}, {{.start = 2}}, {.at = {100, 100}, .anchor = {0, 0}});
+    look();
+    // The line is a unit wide, and the other cell's red lies under where it is drawn.
+    EXPECT_THAT((std::vector{redAt(299, 260), redAt(300, 260), redAt(301, 260), redAt(302, 260)}),
+                ElementsAre(Le(8), Ge(247), Ge(247), Le(8)));
 }
 
 } // namespace

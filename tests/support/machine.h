@@ -20,7 +20,8 @@ public:
     /// The window is opened only when something is to be drawn.
     Renderer& renderer(Size screen) {
         if (!window_) window_.emplace(WindowDef{.size = screen, .offscreen = true});
-        if (!renderer_) renderer_.emplace(window_->handle(), font, *this);
+        if (!pictures_) pictures_.emplace(*this, folders);
+        if (!renderer_) renderer_.emplace(window_->handle(), font, *pictures_);
         return *renderer_;
     }
 
@@ -59,6 +60,8 @@ private:
     const Duration& clock_;
     std::optional<Window> window_;
     std::optional<Renderer> renderer_;
+    /// Goes before the renderer, whose textures it holds.
+    std::optional<PictureCache> pictures_;
 };
 
 } // namespace pellumire

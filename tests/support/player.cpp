@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include "platform/picture_file.h"
 #include "scene_table.h"
 #include "support/machine.h"
 
@@ -89,6 +90,34 @@ void Player::restart() {
 void Player::step() {
     now_ += stepTime;
     app_->engine.step();
+    checkPictureSizes();
+}
+
+void Player::checkPictureSizes() {
+    const auto check = [this](const DrawnPicture& picture) {
+        const std::string& path = picture.file->path;
+        // The tests' own pictures are at absolute paths.
+        if (path.starts_with('/')) return;
+        auto [known, isNew] = bakedPictures_.try_emplace(path);
+        if (isNew) {
+            const auto file = readPictureFile(machine_->folders.readAsset(path).value_or(""));
+            if (file) known->second = Baked{static_cast<float>(file->width), file->density};
+        }
+        if (!known->second) return;
+        const float pixels =
+            picture.cellSize.width > 0 ? picture.cellSize.width * known->second->density : known->second->width;
+        const float units = length(picture.transform.xAxis);
+        constexpr float rounding = 0.99F;
+        if (pixels < PELLUMIRE_PICTURE_DENSITY * units * rounding && tooSmall_.insert(path).second) {
+            ADD_FAILURE() << path << " is drawn " << units << " units wide, and has pixels for only "
+                          << pixels / PELLUMIRE_PICTURE_DENSITY;
+        }
+    };
+    const Frame frame = app_->engine.compose();
+    for (const auto& item : frame.items) {
+        if (const auto* picture = std::get_if<DrawnPicture>(&item)) check(*picture);
+    }
+    for (const DrawnPicture& picture : frame.upcoming) check(picture);
 }
 
 void Player::wait(Duration time) {

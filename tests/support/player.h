@@ -3,6 +3,8 @@
 #include "app/app.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 namespace pellumire {
 
@@ -45,7 +47,8 @@ struct Hearing {
 
 /// Plays the real app, with its real pictures and recordings, on a virtual clock. It does what a child can, and
 /// sees what a child or a parent can. A warning that the test does not take, such as for a missing picture or
-/// sound, fails the test. Pictures and sounds are named by their path or its last parts: "Abook/page1.png".
+/// sound, fails the test, and so does a picture that is drawn larger than its file has pixels for at the build's
+/// density. Pictures and sounds are named by their path or its last parts: "Abook/page1.png".
 class Player {
 public:
     explicit Player(PlayerSetup setup = {});
@@ -126,12 +129,21 @@ private:
     class Machine;
 
     void start(const std::string& scene);
+    void checkPictureSizes();
     void tapSight(const std::optional<Sight>& sight, const std::string& name);
 
     PlayerSetup setup_;
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<App> app_;
     Duration now_{};
+    struct Baked {
+        float width = 0;
+        float density = 1;
+    };
+
+    /// By path; none for a file that is missing or damaged.
+    std::map<std::string, std::optional<Baked>> bakedPictures_;
+    std::set<std::string> tooSmall_;
 };
 
 /// Whether a path is the name, or ends with it after a slash.

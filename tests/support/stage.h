@@ -13,6 +13,9 @@ namespace pellumire {
 /// event is written to `events`, and runs the test's hook of the same name, such as "a willHide".
 class Stage : public testing::Test {
 protected:
+    explicit Stage(Size screen = narrowScreen)
+        : player{{.scene = "a", .screen = screen, .extraScenes = {blank("a"), blank("b"), blank("c")}}} {}
+
     Engine& engine() const { return player.app().engine; }
     SceneManager& scenes() const { return engine().scenes(); }
     AppScene& scene(const std::string& name = "a") const { return *built_.at(name); }
@@ -60,7 +63,7 @@ private:
     std::map<std::string, AppScene*> built_;
 
 protected:
-    Player player{{.scene = "a", .extraScenes = {blank("a"), blank("b"), blank("c")}}};
+    Player player;
 };
 
 } // namespace pellumire

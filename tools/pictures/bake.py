@@ -4,16 +4,25 @@
 Drawings borrow from each other with <use href="other.svg#id"> and url(other.svg#id). Browsers and
 editors follow such links, but librsvg only follows them downwards from the drawing's own folder, so
 the borrowed files are pasted in first. Each file's ids get a prefix, and need only be unique within it.
+
+The app's pictures have more pixels than the drawing has units, so that a large screen draws them sharp,
+and are cut into bands of rows that it decodes side by side. Each band is a whole PNG or JPEG file of its
+own, they follow each other in the one file, and each records the density in its pHYs or JFIF header.
+A drawing that the app never shows at its full size says so on its root, as data-largest-scale="0.6",
+and gets that share of the pixels.
 """
 import argparse
 import re
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
 SVG = "http://www.w3.org/2000/svg"
 URL = re.compile(r"url\(([^)]*)\)")
+# At one pixel to a unit, as a browser shows a drawing.
+UNIT_DPI = 96
 
 
 class DrawingError(Exception):
@@ -37,6 +46,13 @@ class Drawing:
     @property
     def sources(self):
         return list(self.prefixes)
+
+    @property
+    def largest_scale(self):
+        try:
+            return float(self.root.get("data-largest-scale", "1"))
+        except ValueError as error:
+            raise DrawingError(f"its data-largest-scale is not a number: {error}") from error
 
     def _read(self, path):
         self.prefixes[path] = f"f{len(self.prefixes)}-"
@@ -71,11 +87,30 @@ class Drawing:
         self.links.append((source, target, name))
         return f"#{self.prefixes[target]}{name}"
 
-    def png(self):
-        return run(["rsvg-convert"], ET.tostring(self.root))
+    def png(self, density=1):
+        return run(["rsvg-convert", "--zoom", str(density)], ET.tostring(self.root))
 
-    def jpeg(self):
-        return run(["convert", "png:-", "-strip", "-sampling-factor", "4:4:4", "-quality", "88", "jpg:-"], self.png())
+    def picture(self, kind, density=1, band_rows=None):
+        """PNG or JPEG bytes; in bands of so many rows, if it is given."""
+        # JFIF can only record whole dots per inch.
+        dpi = round(density * UNIT_DPI)
+        density = dpi / UNIT_DPI if kind == "jpg" else density
+        options = ["-strip", "-units", "PixelsPerInch", "-density", str(density * UNIT_DPI)]
+        if kind == "jpg":
+            options += ["-sampling-factor", "4:4:4", "-quality", "88"]
+            output = "jpg"
+        else:
+            # Each row taken from the one to its left decodes in half the time of adaptive filtering, and is
+            # about as small for flat colours.
+            options += ["-define", "png:compression-level=9", "-define", "png:compression-filter=1"]
+            options += ["-define", "png:exclude-chunks=date,time", "-define", "png:include-chunk=pHYs"]
+            output = "PNG32"
+        if band_rows is None:
+            return run(["convert", "png:-", *options, f"{output}:-"], self.png(density))
+        with tempfile.TemporaryDirectory() as folder:
+            run(["convert", "png:-", "-crop", f"0x{band_rows}", "+repage", *options, f"{output}:{folder}/%04d"],
+                self.png(density))
+            return b"".join(band.read_bytes() for band in sorted(Path(folder).iterdir()))
 
 
 def run(command, data):
@@ -94,10 +129,13 @@ def main():
     parser.add_argument("drawing", type=Path)
     parser.add_argument("picture", type=Path, help="a .png or .jpg file")
     parser.add_argument("--depfile", type=Path, help="where to list the drawings that the picture is made from")
+    parser.add_argument("--density", type=float, default=1, help="pixels to a unit, at the drawing's largest scale")
+    parser.add_argument("--band-rows", type=int, help="cut the picture into bands of so many rows")
     options = parser.parse_args()
     try:
         drawing = Drawing(options.drawing)
-        picture = drawing.jpeg() if options.picture.suffix == ".jpg" else drawing.png()
+        kind = "jpg" if options.picture.suffix == ".jpg" else "png"
+        picture = drawing.picture(kind, options.density * drawing.largest_scale, options.band_rows)
     except DrawingError as error:
         sys.exit(f"{options.drawing}: {error}")
     options.picture.parent.mkdir(parents=True, exist_ok=True)
