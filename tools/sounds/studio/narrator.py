@@ -19,7 +19,7 @@ MANNERS = {  # the voice's own pitch and melody, at a pace that a small child ca
 }
 SENTENCE_GAP = 0.3
 # Said before a word or a letter's name, and cut off again.
-WORD_CARRIERS = ("Look, a {}", "I see a {}", "The word is {}", "Here is a {}")
+WORD_CARRIERS = ("Look, {a} {}", "I see {a} {}", "The word is {}", "Here is {a} {}")  # {a} is "a" or "an"
 LETTER_CARRIERS = ("The letter {}", "This is {}", "I say {}", "Here is {}")
 TAKES = 2
 # Tried as well for a word or a name that no take of the above makes plain.
@@ -45,10 +45,19 @@ def script():
     return {path: Line(MANNERS[manner], text) for path, manner, text in cells}
 
 
-def _cut(said, words=0):
+def _cut(said, words=0, whole_onset=False):
     """The utterance from its word numbered `words` on, cut by the phones and not by level, leaving room for the
-    release of a last stop."""
+    release of a last stop.
+
+    The voice counts the pause after each phoneme as part of it, so a word's first consonant starts sounding
+    before its own phone's time, in what is given to the word before: the closure and burst of a t, the breath of
+    an h. With `whole_onset` the cut starts where the word before ends, so that none of it is lost, and eases in,
+    lest it start in the middle of a breath as if with a burst. What the word before leaves there may be heard as a
+    consonant too ("Red" as "bread"), so a word is cut both ways and the listener chooses."""
     phones = [phone for phone in said.phones if phone.word >= words]
+    before = [phone for phone in said.phones if phone.word < words]
+    if whole_onset and before:
+        return audio.faded(audio.cut(said.sound, before[-1].end, phones[-1].end + 0.08), 0.02, 0.001)
     return audio.cut(said.sound, max(0, phones[0].start - 0.015), phones[-1].end + 0.08)
 
 
@@ -80,8 +89,9 @@ def _named(text, manner):
     rivals, takes = _rivals(text), []
     for pairs in rounds:
         for carrier, take in pairs:
-            said = synthesise(carrier.format(text), manner, take)
-            takes.append(_cut(said, len(carrier.split()) - 1))
+            said = synthesise(carrier.format(text, a="an" if text[0] in VOWELS.upper() else "a"), manner, take)
+            words = len(carrier.split()) - 1
+            takes += [_cut(said, words)] + [_cut(said, words, whole_onset=True)] * (not is_letter)
         best, plain = recogniser.clearest(takes, text, rivals)
         if plain:
             break
