@@ -12,6 +12,7 @@ from .voice import Manner, Utterance, synthesise
 LEAD = 0.04  # a consonant starts this much before its note, so that the vowel falls near the beat
 MANNER = Manner(slowness=1.5, pitch=1.4, melody=0.2)
 LETTER_CARRIER = "The letter {}?"  # a letter's name said alone comes out clipped: it is cut from the end of this
+R_GLIDE = 0.035  # seconds left out at the start of a name that begins with its vowel
 LETTER_TAKES = 4  # a letter is sung from this many takes of its name, and the one heard as it most surely is kept
 
 
@@ -79,9 +80,12 @@ def _spoken(text, take=0):
         return synthesise(text, MANNER, take)
     said = synthesise(LETTER_CARRIER.format(text), MANNER, take)
     phones = [phone for phone in said.phones if phone.word == said.phones[-1].word]
-    start = max(0, phones[0].start - 0.015)
+    # A name that begins with its vowel ("ee", "ay") is joined to "letter" by an r, whose glide, heard first,
+    # sounds like a b or a p: the name starts after it.
+    start = phones[0].start + R_GLIDE if phones[0].is_vowel else max(0, phones[0].start - 0.015)
     sound = audio.cut(said.sound, start, phones[-1].end + 0.08)
-    return Utterance(sound, [replace(phone, start=phone.start - start, end=phone.end - start) for phone in phones])
+    return Utterance(sound, [replace(phone, start=max(0, phone.start - start), end=phone.end - start)
+                             for phone in phones])
 
 
 def _sung(text, notes, take=0):
