@@ -47,7 +47,7 @@ CUTS = {
     "u": Cut("hh ah1", 1, 1, 2, lufs=-17),
     "v": Cut("v ae1 t", 0, 0, 5),
     "w": Cut("w ae1 t", 0, 0, 2),
-    "x": Cut("f ae1 k s", 2, 3, 2, lufs=-21, above=300),
+    "x": Cut("f ae1 k s", 2, 3, 1.3, lufs=-21, above=300),
     "y": Cut("y ae1 t", 0, 0, 2),
     "z": Cut("z ae1 t", 0, 0, 5),
 }
