@@ -1,7 +1,8 @@
 """The 26 letter sounds as a reading teacher says them: "mmm", not "muh" or "em".
 
 Each is cut from a word that the voice speaks slowly, by the times of the word's phones. A voiced stop keeps
-little more than its release, so that no vowel follows it; a sound that can be held is taken whole.
+little more than its release, so that no vowel follows it; a sound that can be held is taken whole. A short vowel
+comes from a syllable that ends on it, so that no closing consonant colours its end.
 """
 from dataclasses import dataclass
 
@@ -23,30 +24,30 @@ class Cut:
 
 
 CUTS = {
-    "a": Cut("hh ae1 t", 1, 1, 3),
+    "a": Cut("hh ae1", 1, 1, 2),
     "b": Cut("b ae1 t", 0, 0, 1.5, 0.025, -15.5),
     "c": Cut("k ae1 t", 0, 0, 1.5, 0, -18, above=300),
     "d": Cut("d ae1 t", 0, 0, 1.5, 0.015, -15.5),
-    "e": Cut("hh eh1 t", 1, 1, 3),
+    "e": Cut("hh eh1", 1, 1, 2),
     "f": Cut("f ae1 t", 0, 0, 5, lufs=-20, above=300),
     "g": Cut("g ae1 t", 0, 0, 1.5, 0.015, -15.5),
     "h": Cut("hh ae1 t", 0, 0, 3, lufs=-19, above=300),
-    "i": Cut("hh ih1 t", 1, 1, 3),
+    "i": Cut("hh ih1", 1, 1, 2),
     "j": Cut("jh ae1 t", 0, 0, 1.5, 0.03, -16.5),
     "k": Cut("k ae1 t", 0, 0, 1.5, 0, -18, above=300),
     "l": Cut("l ae1 t", 0, 0, 5),
     "m": Cut("m ae1 t", 0, 0, 5, 0.03),
     "n": Cut("n ae1 t", 0, 0, 5, 0.03),
-    "o": Cut("hh aa1 t", 1, 1, 3),
+    "o": Cut("hh aa1", 1, 1, 2),
     "p": Cut("p ae1 t", 0, 0, 1.5, 0, -18, above=300),
     "q": Cut("k w ae1 t", 0, 1, 1.5),
     "r": Cut("r ae1 t", 0, 0, 5),
     "s": Cut("s ae1 t", 0, 0, 5, lufs=-20, above=300),
     "t": Cut("t ae1 p", 0, 0, 1.5, 0, -18, above=300),
-    "u": Cut("hh ah1 t", 1, 1, 3, lufs=-17),
+    "u": Cut("hh ah1", 1, 1, 2, lufs=-17),
     "v": Cut("v ae1 t", 0, 0, 5),
     "w": Cut("w ae1 t", 0, 0, 2),
-    "x": Cut("f ae1 k s", 2, 3, 2, lufs=-21, above=300),
+    "x": Cut("f ae1 k s", 2, 3, 1.3, lufs=-21, above=300),
     "y": Cut("y ae1 t", 0, 0, 2),
     "z": Cut("z ae1 t", 0, 0, 5),
 }

@@ -12,6 +12,8 @@ from .voice import Manner, Utterance, synthesise
 LEAD = 0.04  # a consonant starts this much before its note, so that the vowel falls near the beat
 MANNER = Manner(slowness=1.5, pitch=1.4, melody=0.2)
 LETTER_CARRIER = "The letter {}?"  # a letter's name said alone comes out clipped: it is cut from the end of this
+R_GLIDE = 0.035  # seconds left out at the start of a name that begins with its vowel
+LETTER_TAKES = 4  # a letter is sung from this many takes of its name, and the one heard as it most surely is kept
 
 
 def _on_cues(notes, cues):
@@ -68,19 +70,26 @@ def _write_tier(path, kind, points):
     path.write_text(f'"ooTextFile"\n"{kind}"\n0 4\n{len(points)}\n{rows}')
 
 
-def _spoken(text):
+def _is_letter(text):
+    return len(text) == 1 and text.isupper()
+
+
+def _spoken(text, take=0):
     """The word as the voice says it, before it is sung. A letter is cut from the end of a short sentence."""
-    if not (len(text) == 1 and text.isupper()):
-        return synthesise(text, MANNER)
-    said = synthesise(LETTER_CARRIER.format(text), MANNER)
+    if not _is_letter(text):
+        return synthesise(text, MANNER, take)
+    said = synthesise(LETTER_CARRIER.format(text), MANNER, take)
     phones = [phone for phone in said.phones if phone.word == said.phones[-1].word]
-    start = max(0, phones[0].start - 0.015)
+    # A name that begins with its vowel ("ee", "ay") is joined to "letter" by an r, whose glide, heard first,
+    # sounds like a b or a p: the name starts after it.
+    start = phones[0].start + R_GLIDE if phones[0].is_vowel else max(0, phones[0].start - 0.015)
     sound = audio.cut(said.sound, start, phones[-1].end + 0.08)
-    return Utterance(sound, [replace(phone, start=phone.start - start, end=phone.end - start) for phone in phones])
+    return Utterance(sound, [replace(phone, start=max(0, phone.start - start), end=phone.end - start)
+                             for phone in phones])
 
 
-def _sing_word(text, notes):
-    said = _spoken(text)
+def _sung(text, notes, take=0):
+    said = _spoken(text, take)
     syllables = _syllables(said.phones)
     if len(syllables) != len(notes):
         raise StudioError(f'"{text}" has {len(syllables)} syllables but {len(notes)} notes')
@@ -97,6 +106,20 @@ def _sing_word(text, notes):
     # Less chest and more ring: a sung "ee" is otherwise a hum that the band covers.
     sound = audio.equalised(audio.filtered(sound, low=250, order=1), 2800, 2500, 7)
     return audio.at_loudness(audio.faded(sound, 0.008, 0.035), audio.SPEECH_LUFS)
+
+
+def _sing_word(text, notes):
+    """A word sung to its notes. The name of a letter sounds much like others ("bee", "dee", "zee"), and the band
+    hides what tells them apart: of several takes, the one that the listener hears as the letter most surely, and
+    over each other letter, is kept."""
+    if not _is_letter(text):
+        return _sung(text, notes)
+    from . import recogniser  # only a sung letter needs a listener
+
+    takes = [_sung(text, notes, take) for take in range(LETTER_TAKES)]
+    rivals = [f"{other}." for other in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if other != text]
+    best, _ = recogniser.clearest(takes, f"{text}.", rivals)
+    return takes[best]
 
 
 def sing(part, cues=()):

@@ -29,7 +29,9 @@ _ARPABET = {
     "w": "w", "j": "y", "tʃ": "ch", "dʒ": "jh", "ɾ": "dx", "ʔ": "t", "ɬ": "l", "x": "k", "r": "r",
 }
 _IPA = {arpabet: ipa for ipa, arpabet in reversed(_ARPABET.items())} | {
-    "ae": "a", "aa": "ɑː", "ah": "ʌ", "ao": "ɔː", "er": "ɜː", "ey": "eɪ", "iy": "iː", "uw": "uː", "ow": "oʊ"}
+    "ae": "a", "aa": "ɒ", "ah": "ʌ", "ao": "ɔː", "er": "ɜː", "ey": "eɪ", "iy": "iː", "uw": "uː", "ow": "oʊ"}
+# The voice learned the American vowel of "hot" from the British ɒ; its ɑː, learned from words such as "car", comes
+# out with an r after it.
 _FOLDED = {"ʊ", "ɪ", "ʃ", "ʒ"}  # joined to the phone before, when together they make one
 _STRESSES = {"ˈ", "ˌ"}
 # The voice reads with British phonemes, which say the last letter "zed".
