@@ -77,8 +77,9 @@ def _rivals(text):
 def _named(text, manner):
     """A word or a name alone is said clipped and hurried, as no one says a word alone; said at the end of a short
     sentence, it is whole. So it is said at the end of several, in more than one take each, and cut from them, and
-    the take that a listener hears as the word most surely, and over what it might be mistaken for, is kept. If
-    none of them is heard so, more sentences and takes are tried."""
+    the take that a listener hears as the word most surely, and over what it might be mistaken for, is kept; a word
+    is kept, if it can be, from a take that a second listener, of another make, hears as it too. If none of them is
+    heard so, more sentences and takes are tried."""
     from . import recogniser  # only what is said alone needs a listener
 
     is_letter = LETTER_NAME.fullmatch(text)
@@ -92,7 +93,7 @@ def _named(text, manner):
             said = synthesise(carrier.format(text, a="an" if text[0] in VOWELS.upper() else "a"), manner, take)
             words = len(carrier.split()) - 1
             takes += [_cut(said, words)] + [_cut(said, words, whole_onset=True)] * (not is_letter)
-        best, plain = recogniser.clearest(takes, text, rivals)
+        best, plain = recogniser.clearest(takes, text, rivals, spelled=not is_letter)
         if plain:
             break
     return takes[best]

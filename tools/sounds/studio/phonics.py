@@ -21,6 +21,7 @@ class Cut:
     after: float = 0  # seconds kept past the last phone, or past the release of a voiced stop
     lufs: float = audio.SPEECH_LUFS
     above: float = None  # hertz; takes the voice's hum out of a hiss
+    take: int = 0  # which of the voice's ways of saying the carrier
 
 
 CUTS = {
@@ -29,7 +30,7 @@ CUTS = {
     "c": Cut("k ae1 t", 0, 0, 1.5, 0, -18, above=300),
     "d": Cut("d ae1 t", 0, 0, 1.5, 0.015, -15.5),
     "e": Cut("hh eh1", 1, 1, 2),
-    "f": Cut("f ae1 t", 0, 0, 5, lufs=-20, above=300),
+    "f": Cut("f ae1 t", 0, 0, 3, lufs=-20, above=300, take=1),
     "g": Cut("g ae1 t", 0, 0, 1.5, 0.015, -15.5),
     "h": Cut("hh ae1 t", 0, 0, 3, lufs=-19, above=300),
     "i": Cut("hh ih1", 1, 1, 2),
@@ -63,7 +64,7 @@ def _release(sound, start, end):
 
 def letter_sound(letter):
     cut = CUTS[letter]
-    said = synthesise(f"[{cut.carrier}]", Manner(cut.slowness))
+    said = synthesise(f"[{cut.carrier}]", Manner(cut.slowness), cut.take)
     start, end = said.phones[cut.first].start, said.phones[cut.last].end + cut.after
     if letter in "bdgj":  # the voice hums through their closure
         start = _release(said.sound, start, end + 0.02) - 0.01

@@ -19,7 +19,7 @@ class Needs:
 
 
 # The voice's packages are pinned: another version of them may say the same line differently. Whisper, through
-# transformers, chooses among the takes of a word said alone.
+# transformers, chooses among the takes of a word said alone, with wav2vec2.
 RECORDING = Needs(("praat", "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame", "python3-venv"),
                   ("numpy", "scipy", "mido", "huggingface_hub", "piper-tts==1.8.0", "onnxruntime==1.32.0",
                    "onnx==1.24.0", "torch==2.16.0", "transformers==5.27.1"))

@@ -1,7 +1,8 @@
-"""A speech recogniser and a judge of naturalness, which stand in for a listener.
+"""Speech recognisers and a judge of naturalness, which stand in for a listener.
 
-Whisper writes down what it hears, and says how likely it finds a given transcription; it is fetched by name
-from the model hub on first use. DNSMOS, which comes with its package, predicts the mean opinion score that
+Whisper writes down what it hears, and says how likely it finds a given transcription; wav2vec2, a listener of
+another make, spells out what it hears letter by letter, with no sense of which words are likely. Both are fetched
+by name from the model hub on first use. DNSMOS, which comes with its package, predicts the mean opinion score that
 listeners would give.
 """
 import hashlib
@@ -14,12 +15,13 @@ import numpy as np
 import torch
 import transformers
 from scipy import signal
-from transformers import WhisperForConditionalGeneration, WhisperProcessor
+from transformers import Wav2Vec2ForCTC, Wav2Vec2Processor, WhisperForConditionalGeneration, WhisperProcessor
 
 from . import audio
 
 WHISPER = "openai/whisper-small"
 LISTENER = "openai/whisper-base"  # chooses among takes, so that the measures hear with other ears
+SPELLER = "facebook/wav2vec2-base-960h"  # must hear a word said alone as well, so that two unlike ears agree
 RATE = 16000
 THREADS = 4
 BATCH = 8
@@ -94,17 +96,19 @@ def heard_as(text, heard):
     return _squeezed(heard) in {_squeezed(way) for way in ways}
 
 
-def clearest(takes, text, rivals=()):
+def clearest(takes, text, rivals=(), spelled=False):
     """Which of several takes of a text the listener hears as it, and most surely: by how much likelier it finds
     the text than the likeliest of its rivals, or than nothing if there are none. And whether that take is heard as
-    the text and, if it has rivals, is likelier than each of them."""
-    heard = transcribe(takes, LISTENER)
+    the text and, if it has rivals, is likelier than each of them. With `spelled`, a take that the speller hears as
+    the text too comes first, and is needed for the text to be heard plainly."""
+    heard = [heard_as(text, said) for said in transcribe(takes, LISTENER)]
+    agreed = [heard_as(text, said) for said in spell(takes)] if spelled else [True] * len(takes)
     sureness = []
     for take in takes:
         chances = likelihoods(take, [text, *rivals], model=LISTENER)
         sureness.append(chances[0] - (chances[1:].max() if rivals else 0))
-    best = max(range(len(takes)), key=lambda index: (heard_as(text, heard[index]), sureness[index]))
-    return best, heard_as(text, heard[best]) and (not rivals or sureness[best] > 0)
+    best = max(range(len(takes)), key=lambda index: (heard[index] and agreed[index], heard[index], sureness[index]))
+    return best, heard[best] and agreed[best] and (not rivals or sureness[best] > 0)
 
 
 def words_missed(sound, text):
@@ -115,27 +119,53 @@ def words_missed(sound, text):
 KEPT = Path(__file__).resolve().parents[3] / "build" / "studio" / "transcriptions"
 
 
-@torch.inference_mode()
-def transcribe(sounds, model=WHISPER):
-    """What Whisper writes for each sound, in English, choosing each word greedily.
-
-    A transcription stops at ten tokens a second of sound: past that it only repeats itself. Each is kept in the
-    build folder under a digest of the samples heard, since most recordings stay as they were from run to run."""
-    name, (processor, model) = model, _whisper(model)
+def _kept(name, sounds, hear):
+    """What a listener makes of each sound, kept in the build folder under a digest of the samples heard, since
+    most recordings stay as they were from run to run. `hear` takes those not kept yet, shortest first."""
     heard = [resampled(sound) for sound in sounds]
     kept = [KEPT / hashlib.sha256(name.encode() + samples.tobytes()).hexdigest() for samples in heard]
     new = sorted({index for index, file in enumerate(kept) if not file.exists()}, key=lambda index: len(heard[index]))
     KEPT.mkdir(parents=True, exist_ok=True)
-    for first in range(0, len(new), BATCH):
-        batch = new[first:first + BATCH]
-        features = processor.feature_extractor([heard[index] for index in batch], sampling_rate=RATE,
-                                               return_tensors="pt").input_features
-        most = 10 + round(10 * max(len(heard[index]) for index in batch) / RATE)
-        tokens = model.generate(features, language="en", task="transcribe", num_beams=1, do_sample=False,
-                                max_new_tokens=most)
-        for index, text in zip(batch, processor.batch_decode(tokens, skip_special_tokens=True)):
-            kept[index].write_text(text.strip())
+    for index, text in zip(new, hear([heard[index] for index in new])):
+        kept[index].write_text(text.strip())
     return [file.read_text() for file in kept]
+
+
+@torch.inference_mode()
+def transcribe(sounds, model=WHISPER):
+    """What Whisper writes for each sound, in English, choosing each word greedily. A transcription stops at ten
+    tokens a second of sound: past that it only repeats itself."""
+    processor, whisper = _whisper(model)
+
+    def hear(heard):
+        for first in range(0, len(heard), BATCH):
+            batch = heard[first:first + BATCH]
+            features = processor.feature_extractor(batch, sampling_rate=RATE, return_tensors="pt").input_features
+            most = 10 + round(10 * max(map(len, batch)) / RATE)
+            tokens = whisper.generate(features, language="en", task="transcribe", num_beams=1, do_sample=False,
+                                      max_new_tokens=most)
+            yield from processor.batch_decode(tokens, skip_special_tokens=True)
+
+    return _kept(model, sounds, hear)
+
+
+@cache
+def _speller():
+    return Wav2Vec2Processor.from_pretrained(SPELLER), Wav2Vec2ForCTC.from_pretrained(SPELLER).eval()
+
+
+@torch.inference_mode()
+def spell(sounds):
+    """What wav2vec2 spells out for each sound: the likeliest letter at each moment, repeats and blanks taken out."""
+    with _LOADING:
+        processor, model = _speller()
+
+    def hear(heard):
+        for samples in heard:
+            values = processor(samples, sampling_rate=RATE, return_tensors="pt").input_values
+            yield processor.batch_decode(model(values).logits.argmax(-1))[0]
+
+    return _kept(SPELLER, sounds, hear)
 
 
 @torch.inference_mode()

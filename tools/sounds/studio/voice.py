@@ -34,8 +34,10 @@ _IPA = {arpabet: ipa for ipa, arpabet in reversed(_ARPABET.items())} | {
 # out with an r after it.
 _FOLDED = {"ʊ", "ɪ", "ʃ", "ʒ"}  # joined to the phone before, when together they make one
 _STRESSES = {"ˈ", "ˌ"}
-# The voice reads with British phonemes, which say the last letter "zed".
-_AMERICAN = {"Z": "zˈiː"}
+# Words given to the voice as phonemes of our own. It reads with British phonemes, which say the last letter "zed"
+# and "zebra" with the vowel of "bed"; and it runs "ladybug" together so that it is heard as "lay debug", but says
+# "lady bug" plainly.
+_PRONUNCIATIONS = {"Z": "zˈiː", "Zebra": "zˈiːbɹə", "Ladybug": "lˈeɪdi bˈʌɡ"}
 
 
 @dataclass(frozen=True)
@@ -109,8 +111,8 @@ def _phonemes(text):
     """ARPAbet in brackets ("[k ae1 t]", a 1 marking stress) becomes the voice's own phonemes."""
     if not text.startswith("["):
         # The voice would spell out a stop that follows phonemes, so it goes in with them.
-        said = rf"\b({'|'.join(_AMERICAN)})\b([.!?,]?)"
-        return re.sub(said, lambda word: f"[[ {_AMERICAN[word[1]]}{word[2]} ]]", text)
+        said = rf"\b({'|'.join(_PRONUNCIATIONS)})\b([.!?,]?)"
+        return re.sub(said, lambda word: f"[[ {_PRONUNCIATIONS[word[1]]}{word[2]} ]]", text)
     phonemes = "".join(("ˈ" if name[-1] == "1" else "") + _IPA[name.rstrip("012")] for name in text[1:-1].split())
     return f"[[ {phonemes} ]]"
 
