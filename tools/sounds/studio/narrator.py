@@ -28,6 +28,7 @@ MORE_LETTER_CARRIERS = ("Say it with me: {}", "Now we say {}")
 MORE_TAKES = 4
 SENTENCE_TAKES = 4  # a sentence is said again until the listener hears each word of it, at most this many times
 VOWELS = "aeiou"
+CONSONANTS = "bcdfghjklmnprstvwz"
 LETTER_SOUND = re.compile(r"/([a-z])/")
 LETTER_NAME = re.compile(r"[A-Z][.!]")
 
@@ -62,16 +63,28 @@ def _cut(said, words=0, whole_onset=False):
 
 
 def _rivals(text):
-    """What a word or a letter's name might be mistaken for: the other letters, or the same word with another
-    vowel if it has only one ("Bag" for "Beg")."""
+    """What a word or a letter's name might be mistaken for: the other letters; or the same word with another
+    first or last consonant ("Cat" for "Hat", "Mon" for "Mom"), and with another vowel if it has only one ("Bag"
+    for "Beg")."""
     if LETTER_NAME.fullmatch(text):
         return [f"{other}{text[1]}" for other in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if other != text[0]]
+    word = text.rstrip(".!?")
+    stop = text[len(word):]
+
+    def others(consonant):  # but not one that sounds the same ("Kat" for "Cat")
+        return [other for other in CONSONANTS if other != consonant and {other, consonant} != {"c", "k"}]
+
+    rivals = []
+    if word[0].lower() in CONSONANTS:
+        rivals += [other.upper() + word[1:] + stop for other in others(word[0].lower())]
+    if word[-1] in CONSONANTS:
+        rivals += [word[:-1] + other + stop for other in others(word[-1])]
     vowels = [place for place, letter in enumerate(text.lower()) if letter in VOWELS]
-    if len(vowels) != 1:
-        return []
-    place = vowels[0]
-    return [text[:place] + (other.upper() if place == 0 else other) + text[place + 1:]
-            for other in VOWELS if other != text[place].lower()]
+    if len(vowels) == 1:
+        place = vowels[0]
+        rivals += [text[:place] + (other.upper() if place == 0 else other) + text[place + 1:]
+                   for other in VOWELS if other != text[place].lower()]
+    return rivals
 
 
 def _named(text, manner):
