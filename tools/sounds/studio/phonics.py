@@ -2,7 +2,9 @@
 
 Each is cut from a word that the voice speaks slowly, by the times of the word's phones. A voiced stop keeps
 little more than its release, so that no vowel follows it; a sound that can be held is taken whole. A short vowel
-comes from a syllable that ends on it, so that no closing consonant colours its end.
+comes from a syllable that ends on it, so that no closing consonant colours its end; but the voice keeps e apart
+from a, and u from o, better in "peg" and "hud" than in "peh" and "huh", so those two are cut from there, before
+the tongue moves on to the last consonant.
 """
 from dataclasses import dataclass
 
@@ -18,7 +20,7 @@ class Cut:
     first: int  # the phones kept, counted from 0
     last: int
     slowness: float = 2
-    after: float = 0  # seconds kept past the last phone, or past the release of a voiced stop
+    after: float = 0  # seconds kept past the last phone (cut before its end if less than 0), or past a stop's release
     lufs: float = audio.SPEECH_LUFS
     above: float = None  # hertz; takes the voice's hum out of a hiss
     take: int = 0  # which of the voice's ways of saying the carrier
@@ -29,7 +31,7 @@ CUTS = {
     "b": Cut("b ae1 t", 0, 0, 1.5, 0.025, -15.5),
     "c": Cut("k ae1 t", 0, 0, 1.5, 0, -18, above=300),
     "d": Cut("d ae1 t", 0, 0, 1.5, 0.015, -15.5),
-    "e": Cut("hh eh1", 1, 1, 2),
+    "e": Cut("p eh1 g", 1, 1, 3, -0.08),
     "f": Cut("f ae1 t", 0, 0, 3, lufs=-20, above=300, take=1),
     "g": Cut("g ae1 t", 0, 0, 1.5, 0.015, -15.5),
     "h": Cut("hh ae1 t", 0, 0, 3, lufs=-19, above=300),
@@ -45,7 +47,7 @@ CUTS = {
     "r": Cut("r ae1 t", 0, 0, 5),
     "s": Cut("s ae1 t", 0, 0, 5, lufs=-20, above=300),
     "t": Cut("t ae1 p", 0, 0, 1.5, 0, -18, above=300),
-    "u": Cut("hh ah1", 1, 1, 2, lufs=-17),
+    "u": Cut("hh ah1 d", 1, 1, 2.5, -0.13, -17),
     "v": Cut("v ae1 t", 0, 0, 5),
     "w": Cut("w ae1 t", 0, 0, 2),
     "x": Cut("f ae1 k s", 2, 3, 1.3, lufs=-21, above=300),
