@@ -35,9 +35,9 @@ _IPA = {arpabet: ipa for ipa, arpabet in reversed(_ARPABET.items())} | {
 _FOLDED = {"ʊ", "ɪ", "ʃ", "ʒ"}  # joined to the phone before, when together they make one
 _STRESSES = {"ˈ", "ˌ"}
 # Words given to the voice as phonemes of our own. It reads with British phonemes, which say the last letter "zed"
-# and "zebra" with the vowel of "bed"; and it runs "ladybug" together so that it is heard as "lay debug", but says
-# "lady bug" plainly.
-_PRONUNCIATIONS = {"Z": "zˈiː", "Zebra": "zˈiːbɹə", "Ladybug": "lˈeɪdi bˈʌɡ"}
+# and "zebra" with the vowel of "bed"; it runs "ladybug" together so that it is heard as "lay debug", but says
+# "lady bug" plainly; and it hurries the vowel of "whale" said alone, which is then heard as "well".
+_PRONUNCIATIONS = {"Z": "zˈiː", "Zebra": "zˈiːbɹə", "Ladybug": "lˈeɪdi bˈʌɡ", "Whale": "wˈeɪːl"}
 
 
 @dataclass(frozen=True)
