@@ -2,9 +2,8 @@
 
 Each is cut from a word that the voice speaks slowly, by the times of the word's phones. A voiced stop keeps
 little more than its release, so that no vowel follows it; a sound that can be held is taken whole. A short vowel
-comes from a syllable that ends on it, so that no closing consonant colours its end; but the voice keeps e apart
-from a, and u from o, better in "peg" and "hud" than in "peh" and "huh", so those two are cut from there, before
-the tongue moves on to the last consonant.
+comes from a syllable that ends on it, so that no closing consonant colours its end; but the voice rounds the u of
+"huh" towards "oh", so that one is cut from "hud", before the tongue moves on to the d.
 """
 from dataclasses import dataclass
 
@@ -31,7 +30,7 @@ CUTS = {
     "b": Cut("b ae1 t", 0, 0, 1.5, 0.025, -15.5),
     "c": Cut("k ae1 t", 0, 0, 1.5, 0, -18, above=300),
     "d": Cut("d ae1 t", 0, 0, 1.5, 0.015, -15.5),
-    "e": Cut("p eh1 g", 1, 1, 3, -0.08),
+    "e": Cut("hh eh1", 1, 1, 2),
     "f": Cut("f ae1 t", 0, 0, 3, lufs=-20, above=300, take=1),
     "g": Cut("g ae1 t", 0, 0, 1.5, 0.015, -15.5),
     "h": Cut("hh ae1 t", 0, 0, 3, lufs=-19, above=300),
