@@ -19,7 +19,7 @@ class Cut:
     first: int  # the phones kept, counted from 0
     last: int
     slowness: float = 2
-    after: float = 0  # seconds kept past the last phone (cut before its end if less than 0), or past a stop's release
+    after: float = 0  # seconds kept past the last phone, or a voiced stop's release; less than 0 cuts into it
     lufs: float = audio.SPEECH_LUFS
     above: float = None  # hertz; takes the voice's hum out of a hiss
     take: int = 0  # which of the voice's ways of saying the carrier
