@@ -21,6 +21,8 @@ SENTENCE_GAP = 0.3
 # Said before a word or a letter's name, and cut off again.
 WORD_CARRIERS = ("Look, {a} {}", "I see {a} {}", "The word is {}", "Here is {a} {}")  # {a} is "a" or "an"
 LETTER_CARRIERS = ("The letter {}", "This is {}", "I say {}", "Here is {}")
+# Words said as if the sentence went on, for at its end the voice lets them fall and creak: "Mom." is heard as "Mon."
+SAID_ON = {"Mom."}
 TAKES = 2
 # Tried as well for a word or a name that no take of the above makes plain.
 MORE_WORD_CARRIERS = ("Say it with me: {}", "Now we read {}")
@@ -100,10 +102,11 @@ def _named(text, manner):
     more = MORE_LETTER_CARRIERS if is_letter else MORE_WORD_CARRIERS
     first = list(itertools.product(carriers, range(TAKES)))
     rounds = [first, [pair for pair in itertools.product(carriers + more, range(MORE_TAKES)) if pair not in first]]
+    spoken = text.rstrip(".") if text in SAID_ON else text
     rivals, takes = _rivals(text), []
     for pairs in rounds:
         for carrier, take in pairs:
-            said = synthesise(carrier.format(text, a="an" if text[0] in VOWELS.upper() else "a"), manner, take)
+            said = synthesise(carrier.format(spoken, a="an" if text[0] in VOWELS.upper() else "a"), manner, take)
             words = len(carrier.split()) - 1
             takes += [_cut(said, words)] + [_cut(said, words, whole_onset=True)] * (not is_letter)
         best, plain = recogniser.clearest(takes, text, rivals, spelled=not is_letter)
