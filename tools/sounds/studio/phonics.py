@@ -23,6 +23,7 @@ class Cut:
     lufs: float = audio.SPEECH_LUFS
     above: float = None  # hertz; takes the voice's hum out of a hiss
     take: int = 0  # which of the voice's ways of saying the carrier
+    before: float = 0.01  # seconds of a voiced stop kept before its release
 
 
 CUTS = {
@@ -32,7 +33,7 @@ CUTS = {
     "d": Cut("d ae1 t", 0, 0, 1.5, 0.015, -15.5),
     "e": Cut("hh eh1", 1, 1, 2),
     "f": Cut("f ae1 t", 0, 0, 3, lufs=-20, above=300, take=1),
-    "g": Cut("g ae1 t", 0, 0, 1.5, 0.015, -15.5),
+    "g": Cut("g ae1 t", 0, 0, 1.5, 0.015, -15.5, before=0.03),
     "h": Cut("hh ae1 t", 0, 0, 3, lufs=-19, above=300),
     "i": Cut("hh ih1", 1, 1, 2),
     "j": Cut("jh ae1 t", 0, 0, 1.5, 0.03, -16.5),
@@ -68,8 +69,8 @@ def letter_sound(letter):
     said = synthesise(f"[{cut.carrier}]", Manner(cut.slowness), cut.take)
     start, end = said.phones[cut.first].start, said.phones[cut.last].end + cut.after
     if letter in "bdgj":  # the voice hums through their closure
-        start = _release(said.sound, start, end + 0.02) - 0.01
-        end = start + 0.01 + cut.after
+        release = _release(said.sound, start, end + 0.02)
+        start, end = release - cut.before, release + cut.after
     sound = audio.cut(audio.filtered(said.sound, low=cut.above, order=6), start, end)
     is_stop = cut.slowness < 2
     sound = audio.faded(sound, 0.004, 0.01) if is_stop else audio.faded(sound, 0.03, 0.06)
