@@ -1,7 +1,8 @@
 """The 26 letter sounds as a reading teacher says them: "mmm", not "muh" or "em".
 
 Each is cut from a word that the voice speaks slowly, by the times of the word's phones. A voiced stop keeps
-little more than its release, so that no vowel follows it; a sound that can be held is taken whole. A short vowel
+its closure but little more than its release, so that no vowel follows it; a sound that can be held is taken
+whole. A short vowel
 comes from a syllable that ends on it, so that no closing consonant colours its end; but the voice rounds the u of
 "huh" towards "oh", so that one is cut from "hud", before the tongue moves on to the d.
 """
