@@ -32,7 +32,7 @@ WordBuilder::WordBuilder(AppScene& scene, Group& parent, Scope& motions, WordBui
         addLetterKeyboard(scene, *group_, motions_,
                           {.capital = slots_.textOf(0) == initial.upper() ? std::optional{initial} : std::nullopt,
                            .onDrop = [this](LooseLetter& tile, Vec finger) { drop(tile, finger); },
-                           .enabled = def_.lettersEnabled});
+                           .enabled = def_.keyboardEnabled});
     }
 }
 
@@ -57,8 +57,7 @@ void WordBuilder::addDragLetters() {
                           .size = wordSize,
                           .color = palette::olive,
                           .at = scene_.centre() + place,
-                          .onDrop = [this](LooseLetter& letter, Vec finger) { drop(letter, finger); },
-                          .enabled = def_.lettersEnabled});
+                          .onDrop = [this](LooseLetter& letter, Vec finger) { drop(letter, finger); }});
         ++slot;
     }
 }
