@@ -91,13 +91,14 @@ void WordBuilder::placeDragLetter(LooseLetter& letter, int slot) {
 void WordBuilder::placeTile(LooseLetter& tile, int slot) {
     Ref<Node> filler = tile.node();
     if (slots_.stillNeeds(tile.letter())) {
-        // The keyboard has one p, and "pop" needs two: a copy fills this slot, and the tile goes back.
+        // The keyboard has one p, and "pop" needs two: a copy fills this slot, and the tile goes back. The copy
+        // keeps still when the word swells, and the tile swells once.
         tile.slideTo(tile.pickUpSpot(), 10ms, 0ms);
         filler = group_->addText(slots_.textOf(slot), {.size = tileSize, .at = placeOf(slot), .color = palette::olive});
     } else {
         tile.settleAt(placeOf(slot));
+        placed_.push_back(filler);
     }
-    placed_.push_back(filler);
     bounce(motions_, filler, {.delay = 150ms, .restingScale = restingScale()});
 }
 
