@@ -55,14 +55,16 @@ private:
     }
 
     void addPauseButton() {
-        // It takes its touch, so the flyer does not flap for it; a finger that slides off before it lifts does
-        // not pause.
-        back_ = addBackButton(
-            *this, view(),
-            {.trigger = Trigger::pressThenRelease, .sound = ButtonSound::none, .time = 150ms, .action = [this] {
-                 playButtonSound(*this);
-                 pause();
-             }});
+        // Only the release pauses: a finger that slides off first does not.
+        back_ = addBackButton(*this, view(),
+                              {.trigger = Trigger::pressThenRelease,
+                               .sound = ButtonSound::none,
+                               .time = 150ms,
+                               .onPress = def_.pauseButtonFlaps ? [this] { field_.flap(); } : std::function<void()>{},
+                               .action = [this] {
+                                   playButtonSound(*this);
+                                   pause();
+                               }});
         back_.hide();
     }
 

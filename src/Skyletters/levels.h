@@ -87,6 +87,9 @@ struct LevelDef {
     LetterHeight letterHeight = nullptr;
     float letterStep = 3;
     bool lettersOverPauseDialog = false;
+    /// A touch that begins on the pause button flaps the flyer too, since a child who taps anywhere to fly may well
+    /// land there.
+    bool pauseButtonFlaps = true;
     /// The flyer of a won run stops where it is once the last letter has drifted by.
     bool freezesAfterWin = true;
     TreatDef treat;

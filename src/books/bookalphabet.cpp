@@ -27,7 +27,11 @@ public:
 private:
     bool talks() const { return settings().abctalkOn == true; }
     const char* talkPicture() const { return talks() ? "assets/images/talk.png" : "assets/images/talkno.png"; }
-    void refreshControls() override { talkToggle_->setPicture(talkPicture()); }
+    void refreshControls() override {
+        talkToggle_->setPicture(talkPicture());
+        // Only the card's continue button brings it back.
+        talkToggle_->visible = !isOver();
+    }
 
     void toggleTalk() {
         settings().abctalkOn = !talks();
@@ -53,8 +57,7 @@ private:
                           .size = letterPairSize,
                           .color = palette::steelBlue,
                           .at = spot,
-                          .onDrop = [this](LooseLetter& copy, Vec finger) { drop(copy, finger - centre()); },
-                          .enabled = untilEnded()});
+                          .onDrop = [this](LooseLetter& copy, Vec finger) { drop(copy, finger - centre()); }});
     }
 
     void arrive(Turn turn) override {
@@ -76,7 +79,7 @@ private:
         };
         pageTimers.after(1000ms, [this, second] {
             // It would cut a narration or the end jingle short; it is then left out for the run.
-            if (hasEnded() || audio().isActive(channel::celebration)) return;
+            if (isOver() || audio().isActive(channel::celebration)) return;
             pageTimers.play(audio().load("assets/audio/instructions/bookalphabetdragletter.mp3"), channel::celebration,
                             second);
         });

@@ -17,7 +17,6 @@ public:
     /// Each match is to be stored.
     bool isRecording() const { return recording_; }
     int lettersLeft() const { return static_cast<int>(left_.size()); }
-    bool holds(Letter letter) const;
 
     /// Any letter that is left; the one to avoid only if it is the last.
     Letter draw(Random& random, std::optional<Letter> avoid = {}) const;

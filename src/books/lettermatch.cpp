@@ -38,8 +38,7 @@ private:
                               .text = choice.lower(),
                               .color = palette::olive,
                               .at = spot,
-                              .onDrop = std::move(onDrop),
-                              .enabled = untilEnded()});
+                              .onDrop = std::move(onDrop)});
         };
         add(random().take(others), spots[0],
             [this](LooseLetter& wrong, Vec finger) { refuse(wrong, finger, channel::celebration); });

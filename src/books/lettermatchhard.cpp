@@ -33,22 +33,21 @@ private:
         // A reset or the test menu may have changed the stored progress since the last visit.
         const bool resumes = recordAtHide_ == levelRecord();
         if (!resumes) pass_ = LetterPass{levelRecord()};
-        // An end card still down shows the letter that finished the pass.
-        showPage(resumes && (pass_.holds(letter()) || hasEnded()) ? page() : nextLetter().index);
+        // The letter shown when the child left comes back, even if it was matched then.
+        showPage(resumes ? page() : pass_.draw(random()).index);
         sayAnimalAfter(500ms, channel::letterName);
     }
 
     void didHide() override { recordAtHide_ = levelRecord(); }
 
-    int pageAfter(Direction) override { return nextLetter(letter()).index; }
+    int pageAfter(Direction) override { return pass_.draw(random(), letter()).index; }
     bool offersArrow(Direction) const override { return settings().showBookArrows == true && pass_.lettersLeft() >= 2; }
     void refreshControls() override { counter_->setText(std::to_string(letterCount - pass_.lettersLeft())); }
     void arrive(Turn) override { sayAnimalAfter(500ms, channel::letterSound); }
 
     void setUpActivity(Group& layer) override {
-        addLetterKeyboard(
-            *this, layer, bookTransition,
-            {.onDrop = [this](LooseLetter& tile, Vec finger) { drop(tile, finger); }, .enabled = untilEnded()});
+        addLetterKeyboard(*this, layer, bookTransition,
+                          {.onDrop = [this](LooseLetter& tile, Vec finger) { drop(tile, finger); }});
         addTargetBox(layer, {100, 110}, centre() + target);
     }
 
@@ -65,26 +64,20 @@ private:
                {.delay = 100ms, .atPeak = [this] { sayLetterSound(); }, .atRest = [this] { matched(); }});
     }
 
-    /// A pass that is over stays over, counted in full, until the child moves on from its end.
-    Letter nextLetter(std::optional<Letter> avoid = {}) {
-        if (pass_.lettersLeft() == 0) pass_ = {};
-        return pass_.draw(random(), avoid);
-    }
-
     void matched() {
         if (pass_.isRecording()) completePage();
         pageTimers.after(750ms, [this] { sayAnimalAndLetter(); });
         pass_.cross(letter());
-        if (pass_.lettersLeft() == 0) finishLevel();
+        if (pass_.lettersLeft() == 0) {
+            finishLevel();
+            pass_ = {};
+        }
         refreshBar();
     }
 
     void sayAnimalAndLetter() {
         pageTimers.play(animalSound(), channel::letterName, [this](SoundEnd) {
-            pageTimers.play(sfx().alphaname(letter()), channel::letterName, [this](SoundEnd) {
-                // The end card or the way to the trophy moves on from the last letter.
-                if (pass_.lettersLeft() > 0) turnPageForward();
-            });
+            pageTimers.play(sfx().alphaname(letter()), channel::letterName, [this](SoundEnd) { turnPageForward(); });
         });
     }
 

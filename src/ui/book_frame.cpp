@@ -40,8 +40,11 @@ BookFrame::BookFrame(App& app, BookFrameDef def) : AppScene(app), def_(std::move
         {.trigger = Trigger::pressThenRelease, .sound = ButtonSound::click, .action = [this] { toggleSelector(); }});
     selectorIcon_.face->alpha = def_.selectorIconAlpha;
 
-    endCard_.emplace(
-        *this, def_.endCardPress, [this] { turnPageForward(); }, [this] { turnAndLeave(); });
+    const auto readOn = [this] {
+        ended_ = false;
+        turnPageForward();
+    };
+    endCard_.emplace(*this, def_.endCardPress, readOn, [this] { turnAndLeave(); });
     if (def_.selector) selector_.emplace(*this, *def_.selector, [this](int page) { choosePageCard(page); });
 }
 
@@ -65,7 +68,7 @@ Button BookFrame::addArrow(Direction direction) {
 Ref<Shape> BookFrame::addPictureArea(const HitAreaDef& area, TouchPhase phase, std::function<Sound()> sound) {
     auto node = pageLayer_->addHitArea(area);
     node->onTouch([this, phase, sound = std::move(sound)](const Touch& touch) {
-        if (touch.phase == phase && !hasEnded()) audio().play(sound(), channel::speech);
+        if (touch.phase == phase && !isOver()) audio().play(sound(), channel::speech);
         return false;
     });
     return node;
@@ -116,9 +119,11 @@ bool BookFrame::offersArrow(Direction direction) const {
 }
 
 void BookFrame::refreshBar() {
-    bar_->visible = !hasEnded();
-    leftArrow_.group->visible = !arrowsPutAway_ && offersArrow(Direction::back);
-    rightArrow_.group->visible = !arrowsPutAway_ && offersArrow(Direction::forward);
+    bar_->visible = !ended_;
+    // No arrow shows over a card that stays down, also from a visit before.
+    const bool arrows = !arrowsPutAway_ && !endCard_->isDown();
+    leftArrow_.group->visible = arrows && offersArrow(Direction::back);
+    rightArrow_.group->visible = arrows && offersArrow(Direction::forward);
     selectorIcon_.group->visible = selector_ && !selector_->isCovering();
     refreshControls();
 }
@@ -179,6 +184,7 @@ void BookFrame::levelCompleteTrophy() {
 
 void BookFrame::showEndCardSoon() {
     pageTimers.after(1200ms, [this] {
+        ended_ = true;
         endCard_->slideIn();
         closePageSelector();
         audio().play(endJingle_, channel::celebration);
@@ -186,7 +192,7 @@ void BookFrame::showEndCardSoon() {
 }
 
 void BookFrame::leaveAfterJingle() {
-    leaving_ = true;
+    ended_ = true;
     closePageSelector();
     visit().play(endJingle_, channel::celebration, [this](SoundEnd) { turnAndLeave(); });
 }
@@ -198,7 +204,7 @@ void BookFrame::turnAndLeave() {
 
 void BookFrame::willHide() {
     silenceChannels(*this);
-    leaving_ = false;
+    ended_ = false;
     closePageSelector();
 }
 

@@ -52,12 +52,11 @@ protected:
     // For the books.
 
     int page() const { return page_; }
-    /// The end jingle is playing on the way to the book menu, or the end card is down, perhaps since a visit before.
-    bool hasEnded() const { return leaving_ || endCard_->isDown(); }
-    /// For the page's loose letters: none can be taken once the book has ended.
-    std::function<bool()> untilEnded() const {
-        return [this] { return !hasEnded(); };
-    }
+    /// The end card has come in, or the end jingle plays on the way to the book menu, during this visit. The bar
+    /// is then put away until the card's continue button or the next visit.
+    bool hasEnded() const { return ended_; }
+    /// The book has ended during this visit, or its end card is still down from a visit before.
+    bool isOver() const { return ended_ || endCard_->isDown(); }
     int pageCount() const { return levelRecord().page.count(); }
     BookRecord& record() const { return settings().books[def_.book]; }
     BookLevelRecord& levelRecord() const { return record().levels[level()]; }
@@ -109,7 +108,7 @@ private:
 
     BookFrameDef def_;
     int page_;
-    bool leaving_ = false;
+    bool ended_ = false;
     bool arrowsPutAway_ = false;
     Ref<Group> bar_;
     Ref<Group> pageLayer_;

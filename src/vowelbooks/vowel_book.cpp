@@ -91,7 +91,7 @@ private:
                                      .forceOrder = settings().booksForceOrder == true,
                                      .supply = layout().supply,
                                      .hintAlpha = layout().hintAlpha,
-                                     .lettersEnabled = untilEnded(),
+                                     .keyboardEnabled = [this] { return !isOver(); },
                                      .onBuilt = [this] { wordBuilt(); }});
     }
 

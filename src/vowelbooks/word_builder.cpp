@@ -32,7 +32,7 @@ WordBuilder::WordBuilder(AppScene& scene, Group& parent, Scope& motions, WordBui
         addLetterKeyboard(scene, *group_, motions_,
                           {.capital = slots_.textOf(0) == initial.upper() ? std::optional{initial} : std::nullopt,
                            .onDrop = [this](LooseLetter& tile, Vec finger) { drop(tile, finger); },
-                           .enabled = def_.lettersEnabled});
+                           .enabled = def_.keyboardEnabled});
     }
 }
 
@@ -57,8 +57,7 @@ void WordBuilder::addDragLetters() {
                           .size = wordSize,
                           .color = palette::olive,
                           .at = scene_.centre() + place,
-                          .onDrop = [this](LooseLetter& letter, Vec finger) { drop(letter, finger); },
-                          .enabled = def_.lettersEnabled});
+                          .onDrop = [this](LooseLetter& letter, Vec finger) { drop(letter, finger); }});
         ++slot;
     }
 }
@@ -92,13 +91,14 @@ void WordBuilder::placeDragLetter(LooseLetter& letter, int slot) {
 void WordBuilder::placeTile(LooseLetter& tile, int slot) {
     Ref<Node> filler = tile.node();
     if (slots_.stillNeeds(tile.letter())) {
-        // The keyboard has one p, and "pop" needs two: a copy fills this slot, and the tile goes back.
+        // The keyboard has one p, and "pop" needs two: a copy fills this slot, and the tile goes back. The copy
+        // keeps still when the word swells, and the tile swells once.
         tile.slideTo(tile.pickUpSpot(), 10ms, 0ms);
         filler = group_->addText(slots_.textOf(slot), {.size = tileSize, .at = placeOf(slot), .color = palette::olive});
     } else {
         tile.settleAt(placeOf(slot));
+        placed_.push_back(filler);
     }
-    placed_.push_back(filler);
     bounce(motions_, filler, {.delay = 150ms, .restingScale = restingScale()});
 }
 

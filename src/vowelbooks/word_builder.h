@@ -13,8 +13,8 @@ struct WordBuilderDef {
     LetterSupply supply = LetterSupply::none;
     /// How much of the word shows before it is built. Where nothing does, each slot has a mark.
     float hintAlpha = 1;
-    /// Whether the letters or tiles can be taken.
-    std::function<bool()> lettersEnabled;
+    /// Whether the keyboard's tiles can be taken. The drag letters always can.
+    std::function<bool()> keyboardEnabled;
     std::function<void()> onBuilt;
 };
 

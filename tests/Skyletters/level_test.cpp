@@ -116,23 +116,25 @@ TEST(FlyingRun, PausesForTheBackButtonAndForASuspend) {
     }
 }
 
-TEST(FlyingRun, TheBackButtonTakesItsTouchAndNeverFlaps) {
-    Player player{allUnlocked()};
-    startFlyingLevel(player, 1);
-    player.wait(3s);
-    const float ground = flyerHeight(player);
-    player.drag(player.findPicture("backbutton.png")->centre(), player.centre(), 400ms);
-    EXPECT_GT(flyerHeight(player), ground - 30);
-    EXPECT_FALSE(player.seesText("Quit?"));
+TEST(FlyingRun, ATouchBeganOnTheBackButtonFlapsUpToLevel4AndPausesOnlyWhereItEnds) {
+    for (const auto& [level, flaps] : {std::pair{1, true}, {5, false}}) {
+        SCOPED_TRACE(level);
+        Player player{allUnlocked()};
+        startFlyingLevel(player, level);
+        player.wait(3s);
+        const float ground = flyerHeight(player);
+        player.drag(player.findPicture("backbutton.png")->centre(), player.centre(), 400ms);
+        if (flaps) {
+            EXPECT_LT(flyerHeight(player), ground - 60);
+        } else {
+            EXPECT_GT(flyerHeight(player), ground - 30);
+        }
+        EXPECT_FALSE(player.seesText("Quit?"));
 
-    // Paused as it falls, it falls on after "Play".
-    player.tap(player.centre());
-    player.wait(700ms);
-    player.tapPicture("backbutton.png");
-    const float paused = flyerHeight(player);
-    player.tapText("Play");
-    player.wait(200ms);
-    EXPECT_GT(flyerHeight(player), paused + 10);
+        player.wait(2s);
+        player.tapPicture("backbutton.png");
+        EXPECT_TRUE(player.seesText("Quit?"));
+    }
 }
 
 TEST(FlyingRun, ShowsTheResultsWhenTheCrashSoundHasPlayedOut) {

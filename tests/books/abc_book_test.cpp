@@ -128,7 +128,7 @@ TEST(AbcLevel2, KeepsRecordingItsOwnLevelAfterTheBooksHaveMovedOn) {
     EXPECT_EQ(pagesDone(player.saved().books[abcBook].levels[3]), 0);
 }
 
-TEST(AbcLevel3, TheLastLetterBringsTheWholeEndCardAndNothingMovesOnUnderIt) {
+TEST(AbcLevel3, TheLastLetterBringsTheWholeEndCardAndTheNextPassGoesOnUnderIt) {
     Player player{{.scene = "lettermatchhard", .progress = [](Settings& settings) {
                        oneLetterShort(settings, 3, 24);
                        settings.books[1].levels[3].complete = false;
@@ -139,52 +139,48 @@ TEST(AbcLevel3, TheLastLetterBringsTheWholeEndCardAndNothingMovesOnUnderIt) {
     const Vec box = player.centre() + Vec{0, 250};
     player.drag(box, box + Vec{5, 5});
     ASSERT_TRUE(player.waitUntil([&] { return player.hears("theend1.mp3"); }));
-    const Duration jingle = player.now();
-    ASSERT_TRUE(player.waitUntil([&] { return !player.hears("theend1.mp3"); }));
-    EXPECT_GT(toSeconds(player.now() - jingle), 3.2);
-    player.wait(5s);
-    const Vec a = looseLetter(player, "a");
-    player.drag(a, box);
-    EXPECT_EQ(looseLetter(player, "a"), a);
+
+    // The animal and its name go on to the next letter, which cuts the jingle short.
+    ASSERT_TRUE(player.waitUntil([&] { return wordInPicture(player) != "x"; }));
+    EXPECT_FALSE(player.hears("theend1.mp3"));
+    player.wait(2s);
     EXPECT_EQ(player.timesHeard("678DingShorter.mp3"), 1);
-    EXPECT_EQ(wordInPicture(player), "x");
-    EXPECT_TRUE(player.seesText("26"));
+    EXPECT_TRUE(player.seesText("0"));
     EXPECT_EQ(player.findPicture("theEndCard.png")->centre(), (player.centre() + Vec{0, -100}));
     EXPECT_TRUE(allPagesDone(player.saved().books[abcBook].levels[4]));
     EXPECT_EQ(player.saved().booksLevel, 3);
 
-    player.pressBack();
-    player.app().engine.scenes().open("lettermatchhard");
-    player.wait(3s);
-    EXPECT_EQ(wordInPicture(player), "x");
-    EXPECT_TRUE(player.seesText("26"));
-    EXPECT_FALSE(player.seesPicture("backbutton.png"));
-    player.tap(player.centre() + Vec{-150, -50});
-    player.wait(300ms);
-    EXPECT_TRUE(player.seesText("0"));
-    EXPECT_NE(wordInPicture(player), "x");
+    // The tiles go on taking touches under the card.
+    doPage(player, 3);
+    player.wait(1s);
+    EXPECT_EQ(player.timesHeard("678DingShorter.mp3"), 2);
+    EXPECT_TRUE(player.seesText("1"));
+    EXPECT_TRUE(player.seesPicture("theEndCard.png"));
 }
 
-TEST(AbcLevel3, ComesBackToAnUnmatchedLetterAndStartsAfreshAfterAReset) {
-    Player player{{.scene = "lettermatchhard", .progress = [](Settings& settings) {
-                       oneLetterShort(settings, 3, 1);
-                       settings.books[abcBook].levels[3].page[2].complete = false;
-                   }}};
-    const auto leaveAndReturn = [&](const std::function<void()>& meanwhile) {
+TEST(AbcLevel3, ComesBackToTheLetterItWasLeftOnAndStartsAfreshAfterAReset) {
+    // Left as the right tile swells, once its match is recorded, and before the end card of the last letter.
+    for (const auto& [lettersLeft, stay] : {std::pair{2, 0ms}, {2, 600ms}, {1, 1500ms}}) {
+        SCOPED_TRACE(testing::Message() << lettersLeft << " left, " << toSeconds(stay) << " s");
+        Player player{{.scene = "lettermatchhard", .progress = [&](Settings& settings) {
+                           oneLetterShort(settings, 3, 1);
+                           settings.books[1].levels[3].complete = false;
+                           if (lettersLeft == 2) settings.books[abcBook].levels[3].page[2].complete = false;
+                       }}};
+        const std::string first = wordInPicture(player);
+        doPage(player, 3);
+        player.wait(stay);
         player.pressBack();
-        meanwhile();
         player.app().engine.scenes().open("lettermatchhard");
-    };
-    const std::string first = wordInPicture(player);
-    doPage(player, 3);
-    leaveAndReturn([] {});
-    EXPECT_EQ(wordInPicture(player), first);
-    doPage(player, 3);
-    player.wait(600ms);
-    leaveAndReturn([] {});
-    EXPECT_EQ(wordInPicture(player), first == "a" ? "b" : "a");
+        player.wait(3s);
+        EXPECT_EQ(wordInPicture(player), first);
+        EXPECT_FALSE(player.seesPicture("theEndCard.png"));
+    }
 
-    leaveAndReturn([&] { player.app().mydataG.settings.reset(); });
+    Player player{{.scene = "lettermatchhard", .progress = [](Settings& settings) { oneLetterShort(settings, 3, 1); }}};
+    player.pressBack();
+    player.app().mydataG.settings.reset();
+    player.app().engine.scenes().open("lettermatchhard");
     doPage(player, 3);
     player.wait(600ms);
     EXPECT_EQ(pagesDone(player.saved().books[abcBook].levels[3]), 1);

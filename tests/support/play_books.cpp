@@ -10,6 +10,12 @@
 namespace pellumire {
 namespace {
 
+/// Blue letters are always loose; green ones are, unless they lie in a slot.
+bool isLoose(const Player& player, const Sight& letter) {
+    const bool placed = letter.centre().y == wordSlot(player, 0).y;
+    return letter.color == palette::steelBlue || (letter.color == palette::olive && !placed);
+}
+
 bool isOver(const Player& player) {
     return player.scene() == "bookmenu" || player.seesPicture("theEndCard.png");
 }
@@ -48,11 +54,8 @@ std::string wordInPicture(const Player& player) {
 }
 
 Vec looseLetter(const Player& player, const std::string& text) {
-    // Blue letters are always loose; green ones are, unless they lie in a slot.
     for (const Sight& sight : player.texts()) {
-        const bool placed = sight.centre().y == wordSlot(player, 0).y;
-        const bool loose = sight.color == palette::steelBlue || (sight.color == palette::olive && !placed);
-        if (sight.name == text && loose) return sight.centre();
+        if (sight.name == text && isLoose(player, sight)) return sight.centre();
     }
     ADD_FAILURE() << "there is no loose '" << text << "' in " << player.scene();
     return {};
@@ -60,6 +63,24 @@ Vec looseLetter(const Player& player, const std::string& text) {
 
 Vec wordSlot(const Player& player, int slot) {
     return player.centre() + Vec{240 + 90 * static_cast<float>(slot), 160};
+}
+
+bool takesALetter(Player& player) {
+    const Vec buttons = player.centre() + Vec{0, -50};
+    const auto clearOfButtons = [&](Vec at) {
+        const Vec offset = at - buttons;
+        return std::abs(offset.y) > 75 || std::abs(std::abs(offset.x) - 150) > 100;
+    };
+    for (const Sight& sight : player.texts()) {
+        const bool isLetter = sight.name.size() == 1 || sight.name.find('`') != std::string::npos;
+        if (!isLetter || !isLoose(player, sight) || !clearOfButtons(sight.centre())) continue;
+        const Vec to = sight.centre() + Vec{0, 40};
+        player.drag(sight.centre(), to);
+        player.wait(100ms);
+        return std::ranges::any_of(player.texts(),
+                                   [&](const Sight& text) { return text.name == sight.name && text.centre() == to; });
+    }
+    return false;
 }
 
 void dragToSlot(Player& player, int slot) {

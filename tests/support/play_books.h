@@ -11,6 +11,9 @@ Vec looseLetter(const Player& player, const std::string& text);
 /// Counted from 0.
 Vec wordSlot(const Player& player, int slot);
 void dragToSlot(Player& player, int slot);
+/// Drags a little way a loose letter or tile that lies clear of the end card's buttons, and tells whether it
+/// followed the finger. False where there is none.
+bool takesALetter(Player& player);
 
 /// Does what the page asks at that book level: builds the word, matches the letter, or reads and turns.
 void doPage(Player& player, int level);

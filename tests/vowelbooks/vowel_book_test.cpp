@@ -139,41 +139,42 @@ TEST(VowelBook, ALetterPushedOffTheScreenCanStillBeFetched) {
     EXPECT_EQ(pagesDone(player.book().levels[1]), 1);
 }
 
-TEST(VowelBook, NoLetterCanBeTakenUnderTheEndCardOnAnyVisit) {
+TEST(VowelBook, ASwipeTurnsThePageUnderTheEndCardWhereOnlyTheKeyboardRestsOnEveryVisit) {
     for (const int level : {1, 3}) {
         SCOPED_TRACE(level);
-        BookO player{level, 16, [](Settings& settings) { settings.readStory = settings.forceAppOrder = false; }};
+        BookO player{level, 16, [](Settings& settings) {
+                         settings.fingerSwipe = true;
+                         settings.readStory = settings.forceAppOrder = false;
+                     }};
         doPage(player, level);
         ASSERT_TRUE(player.waitForEndCard());
-        if (level == 3) {
-            const Vec a = looseLetter(player, "a");
-            player.drag(a, {100, 400});
-            EXPECT_EQ(looseLetter(player, "a"), a);
-        }
+        player.wait(1s);
 
-        // The card stays down while the child is away, and a page chosen on the way back lies under it.
+        // A swipe away from the card's buttons turns the page behind it.
+        player.drag({300, 100}, {500, 100}, 100ms);
+        player.wait(200ms);
+        ASSERT_EQ(wordInPicture(player), "mom");
+        EXPECT_EQ(takesALetter(player), level == 1);
+
         player.pressBack();
         player.tapPicture("bookoicon.png");
         player.wait(1s);
         player.tapText("Page 14");
         player.wait(200ms);
         ASSERT_EQ(wordInPicture(player), "pop");
-        EXPECT_FALSE(player.seesPicture("backbutton.png"));
-        const Vec o = looseLetter(player, "o");
-        doPage(player, level);
-        player.wait(3s);
-        EXPECT_EQ(looseLetter(player, "o"), o);
-        EXPECT_EQ(pagesDone(player.book().levels[level]), 1);
+        EXPECT_TRUE(player.seesPicture("backbutton.png"));
+        EXPECT_EQ(takesALetter(player), level == 1);
 
         player.tap(player.centre() + Vec{-150, -50});
         player.wait(200ms);
-        ASSERT_EQ(wordInPicture(player), "mom");
+        EXPECT_FALSE(player.seesPicture("theEndCard.png"));
+        const int done = pagesDone(player.book().levels[level]);
         doPage(player, level);
-        EXPECT_EQ(pagesDone(player.book().levels[level]), 2);
+        EXPECT_EQ(pagesDone(player.book().levels[level]), done + 1);
     }
 }
 
-TEST(VowelBook, EveryTileOfABuiltWordSwellsAlsoWhereALetterComesTwice) {
+TEST(VowelBook, EveryTileOfABuiltWordSwellsButTheCopyOfADoubledLetterKeepsStill) {
     for (const int page : {13, 14, 15}) {
         BookO player{3, page, [](Settings& settings) { settings.readStory = false; }};
         const std::string word = wordInPicture(player);
@@ -199,7 +200,14 @@ TEST(VowelBook, EveryTileOfABuiltWordSwellsAlsoWhereALetterComesTwice) {
         player.wait(500ms);
         const auto resting = slotHeights();
         ASSERT_EQ(resting.size(), 3U) << word;
-        for (std::size_t slot = 0; slot < 3; ++slot) EXPECT_GT(swollen[slot], resting[slot] * 1.3F) << word << slot;
+        // On "pop" and "mom" the copy fills the first slot, and the tile itself the third.
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            if (slot == 0 && word.front() == word.back()) {
+                EXPECT_EQ(swollen[slot], resting[slot]) << word;
+            } else {
+                EXPECT_GT(swollen[slot], resting[slot] * 1.3F) << word << slot;
+            }
+        }
     }
 }
 
