@@ -18,7 +18,7 @@ std::filesystem::path defaultDocumentsFolder();
 class Folders final : public Files {
 public:
     /// Makes the documents folder if need be. Throws when another copy of the app is using it, or when there can be no
-    /// folder at that path.
+    /// folder at that path. A folder that cannot be locked is named, and used all the same.
     Folders(Host& host, std::filesystem::path data, std::filesystem::path documents);
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
