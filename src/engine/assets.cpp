@@ -7,7 +7,8 @@ std::shared_ptr<const Asset> Assets::load(const std::string& path) {
     if (auto asset = shared.lock()) return asset;
 
     std::string bytes = platform_.files.readAsset(path).value_or("");
-    if (bytes.empty()) warnIfMissing(path);
+    // One that is there but cannot be read has been named by the files.
+    if (bytes.empty() && !platform_.files.hasAsset(path)) warnIfMissing(path);
     auto asset = std::make_shared<const Asset>(Asset{path, std::move(bytes)});
     shared = asset;
     return asset;

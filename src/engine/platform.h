@@ -20,7 +20,7 @@ public:
 
     /// One of the app's own diagnostic lines.
     virtual void log(std::string_view line) = 0;
-    /// Something is wrong with a file or a device; play goes on.
+    /// Something is wrong with a file or a device; play goes on. Safe on any thread.
     virtual void warn(std::string_view line) = 0;
     /// Takes the whole screen, without the system's bars.
     virtual void enterImmersiveMode() = 0;
@@ -39,13 +39,14 @@ class Files {
 public:
     virtual ~Files() = default;
 
-    /// Safe on any thread.
+    /// Safe on any thread. Gives nothing for a file that is not there; nor for one that cannot be read, or is far too
+    /// large to be an asset, which it names once in a warning.
     virtual std::optional<std::string> readAsset(const std::string& path) = 0;
     /// Whether there is such an asset, and it is not empty.
     virtual bool hasAsset(const std::string& path) = 0;
 
-    /// Reads no more than `limit` bytes: a longer document gives `std::errc::file_too_large`, and one that is not
-    /// there `std::errc::no_such_file_or_directory`.
+    /// Reads no more than `limit` bytes: a longer document gives `std::errc::file_too_large`, one that is not
+    /// there `std::errc::no_such_file_or_directory`, and a folder under its name `std::errc::is_a_directory`.
     virtual Document readDocument(const std::string& name, std::size_t limit) = 0;
     /// Replaces the document whole, or leaves it as it was and says why.
     virtual std::error_code writeDocument(const std::string& name, std::string_view bytes) = 0;

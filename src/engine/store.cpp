@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace pellumire {
 namespace {
 
@@ -25,7 +27,8 @@ json parseRecord(const std::string& text) {
 json Store::load() {
     const auto [bytes, error] = files_.readDocument(name_, largestFile);
     if (error == std::errc::no_such_file_or_directory) return {};
-    if (error && error != std::errc::file_too_large) {
+    const bool damaged = error == std::errc::file_too_large || error == std::errc::is_a_directory;
+    if (error && !damaged) {
         // The disk may heal, or the rights be given back, and the record is whole until then.
         unreadable_ = true;
         host_.warn(name_ + " cannot be read (" + error.message() +
@@ -34,7 +37,9 @@ json Store::load() {
     }
     json record = error ? json{} : parseRecord(bytes);
     if (record.is_null()) {
-        damage_ = error ? "is larger than a record can be" : "is damaged";
+        damage_ = error == std::errc::file_too_large ? "is larger than a record can be"
+                  : error                            ? "is a folder"
+                                                     : "is damaged";
         setDamagedFileAside();
     }
     return record;
@@ -44,18 +49,24 @@ void Store::save(const json& record) {
     if (unreadable_) return;
     if (!damage_.empty()) setDamagedFileAside();
     if (!damage_.empty()) {
-        host_.warn(name_ + " was not saved: the file in its place " + damage_ + ", and cannot be moved");
+        saveFailed("the file in its place " + damage_ + ", and cannot be moved");
         return;
     }
     const std::string bytes = record.dump();
     // The next start would set such a file aside unread, and the child's progress with it.
     if (bytes.size() > largestFile) {
-        host_.warn(name_ + " was not saved: it would be larger than a record can be");
+        saveFailed("it would be larger than a record can be");
         return;
     }
     if (const std::error_code error = files_.writeDocument(name_, bytes)) {
-        host_.warn(name_ + " was not saved: " + error.message());
+        saveFailed(error.message());
+    } else {
+        lastFailure_.clear();
     }
+}
+
+void Store::saveFailed(const std::string& why) {
+    if (std::exchange(lastFailure_, why) != why) host_.warn(name_ + " was not saved: " + why);
 }
 
 void Store::setDamagedFileAside() {

@@ -18,11 +18,13 @@ public:
     /// under another name. One that cannot be read at all stays where it is, and is never saved over.
     nlohmann::json load();
     /// A save that fails leaves the old file whole, and writes one warning. So does a record that has outgrown the
-    /// largest file, which the next load would set aside.
+    /// largest file, which the next load would set aside. Saves that fail in the same way are not named again until
+    /// one has succeeded: a book saves at every turn of a page.
     void save(const nlohmann::json& record);
 
 private:
     void setDamagedFileAside();
+    void saveFailed(const std::string& why);
 
     Files& files_;
     Host& host_;
@@ -31,6 +33,8 @@ private:
     std::string damage_;
     /// The file in place may hold a record that the disk or the rights kept from this run.
     bool unreadable_ = false;
+    /// Why the last save failed; empty when it succeeded.
+    std::string lastFailure_;
 };
 
 } // namespace pellumire

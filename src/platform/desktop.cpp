@@ -10,7 +10,7 @@
 namespace pellumire {
 
 Desktop::Desktop(std::optional<Size> windowSize, const std::filesystem::path& documents)
-    : folders_(findDataFolder(), documents), window_({.size = windowSize}) {}
+    : folders_(*this, findDataFolder(), documents), window_({.size = windowSize}) {}
 
 void Desktop::run(Engine& engine) {
     using Clock = std::chrono::steady_clock;
@@ -61,7 +61,8 @@ void Desktop::log(std::string_view line) {
 }
 
 void Desktop::warn(std::string_view line) {
-    std::cerr << "pellumire: " << line << '\n';
+    // In one piece, so that lines from two threads do not run into each other.
+    std::cerr << "pellumire: " + std::string{line} + '\n';
 }
 
 void Desktop::openUrl(const std::string& address) {

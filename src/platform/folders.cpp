@@ -10,21 +10,15 @@
 
 #include <array>
 #include <cerrno>
-#include <fstream>
 
 namespace pellumire {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream{path, std::ios::binary}.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
-}
+// The largest file that the app ships is a music loop of 2.9 MB, and the largest picture is smaller. A file many
+// times that size is no asset of this app, and reading it whole could take all the memory.
+constexpr std::size_t largestAsset = std::size_t{64} << 20;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -39,9 +33,13 @@ Document readAtMost(const fs::path& path, std::size_t limit) {
     struct stat about {};
     if (fstat(file, &about) != 0) {
         document.error = lastError();
+    } else if (S_ISDIR(about.st_mode)) {
+        document.error = std::make_error_code(std::errc::is_a_directory);
     } else if (static_cast<std::uintmax_t>(about.st_size) > limit) {
         // A sparse file can claim any size while it takes up no disk. It is not read at all.
         document.error = tooLarge;
+    } else {
+        document.bytes.reserve(static_cast<std::size_t>(about.st_size));
     }
     std::array<char, std::size_t{64} * 1024> chunk{};
     while (!document.error) {
@@ -89,17 +87,26 @@ void flushFolder(const fs::path& path) {
 
 /// Keeps other copies of the app off the folder. The kernel lets go of the lock when the program ends, however it
 /// ends; programs started from here, such as a browser, do not inherit it.
-int claim(const fs::path& folder) {
+int claim(const fs::path& folder, Host& host) {
     std::error_code error;
     fs::create_directories(folder, error);
+    // A full or failing disk may be mended while the child plays, and the saves say so meanwhile. A path that cannot
+    // hold a folder never will.
+    const bool mayHeal = error.value() == ENOSPC || error.value() == EDQUOT || error.value() == EIO;
+    if (error && !mayHeal) {
+        throw std::runtime_error("progress cannot be kept in " + folder.string() + " (" + error.message() +
+                                 "); name another folder with --documents");
+    }
+    if (error) return -1;
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // Where the folder cannot be opened, nothing can be saved in it either, and the saves say so.
-    if (handle < 0) return -1;
-    if (flock(handle, LOCK_EX | LOCK_NB) == 0) return handle;
-    const int reason = errno;
-    close(handle);
-    if (reason == EWOULDBLOCK) throw std::runtime_error(folder.string() + " is in use by another copy of Pellumire");
-    // A file system without locks.
+    if (handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) == 0) return handle;
+    const std::error_code reason = lastError();
+    if (handle >= 0) close(handle);
+    if (reason == std::errc::resource_unavailable_try_again) {
+        throw std::runtime_error(folder.string() + " is in use by another copy of Pellumire");
+    }
+    host.warn(folder.string() + " cannot be locked (" + reason.message() +
+              "); a second copy of Pellumire started on it would save over this one's progress");
     return -1;
 }
 
@@ -130,15 +137,24 @@ fs::path defaultDocumentsFolder() {
     throw std::runtime_error("there is no home folder to keep progress in; name one with --documents");
 }
 
-Folders::Folders(fs::path data, fs::path documents)
-    : data_(std::move(data)), documents_(std::move(documents)), claim_(claim(documents_)) {}
+Folders::Folders(Host& host, fs::path data, fs::path documents)
+    : host_(host), data_(std::move(data)), documents_(std::move(documents)), claim_(claim(documents_, host)) {}
 
 Folders::~Folders() {
     if (claim_ >= 0) close(claim_);
 }
 
 std::optional<std::string> Folders::readAsset(const std::string& path) {
-    return readFile(data_ / path);
+    auto [bytes, error] = readAtMost(data_ / path, largestAsset);
+    if (!error) return std::move(bytes);
+    // One that is not there is named by whoever asked for it.
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory) return std::nullopt;
+    const std::string why = error == std::errc::file_too_large
+                                ? "is far larger than any picture or sound, and is left out"
+                                : "cannot be read (" + error.message() + ")";
+    const std::scoped_lock lock{namedLock_};
+    if (named_.insert(path).second) host_.warn(path + " " + why);
+    return std::nullopt;
 }
 
 bool Folders::hasAsset(const std::string& path) {
@@ -151,10 +167,18 @@ Document Folders::readDocument(const std::string& name, std::size_t limit) {
 }
 
 std::error_code Folders::writeDocument(const std::string& name, std::string_view bytes) {
-    const fs::path draft = documents_ / (name + ".new");
+    const std::string draftName = name + ".new";
+    const fs::path draft = documents_ / draftName;
     std::error_code error;
     fs::create_directories(documents_, error);
     if (!error) error = writeDraft(draft, bytes);
+    // The draft's name is this app's own, so a folder under it is nobody's work; it is kept as damage is kept.
+    if (error == std::errc::is_a_directory) {
+        if (const auto keptAs = setDocumentAside(draftName)) {
+            host_.warn(draftName + " is a folder; it is kept as " + *keptAs);
+            error = writeDraft(draft, bytes);
+        }
+    }
     if (error) return error;
     fs::rename(draft, documents_ / name, error);
     if (error) {

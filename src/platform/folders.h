@@ -3,6 +3,8 @@
 #include "engine/platform.h"
 
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace pellumire {
 
@@ -15,8 +17,9 @@ std::filesystem::path defaultDocumentsFolder();
 /// over what the other had saved.
 class Folders final : public Files {
 public:
-    /// Makes the documents folder if need be. Throws when another copy of the app is using it.
-    Folders(std::filesystem::path data, std::filesystem::path documents);
+    /// Makes the documents folder if need be. Throws when another copy of the app is using it, or when there can be no
+    /// folder at that path. A folder that cannot be locked is named, and used all the same.
+    Folders(Host& host, std::filesystem::path data, std::filesystem::path documents);
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
     ~Folders() override;
@@ -28,10 +31,14 @@ public:
     std::optional<std::string> setDocumentAside(const std::string& name) override;
 
 private:
+    Host& host_;
     std::filesystem::path data_;
     std::filesystem::path documents_;
     /// The open documents folder, locked; none where the folder or its file system cannot be locked.
     int claim_ = -1;
+    std::mutex namedLock_;
+    /// The assets that could not be read, each named once.
+    std::set<std::string> named_;
 };
 
 } // namespace pellumire

@@ -12,7 +12,7 @@ constexpr int measuringSize = 200;
 } // namespace
 
 Font::Font(Files& files) : bytes_(files.readAsset(fontPath).value_or("")), pixelsPerEm_(measuringSize) {
-    TTF_Init();
+    if (TTF_Init() != 0) throw std::runtime_error(std::string{"text cannot be drawn: "} + TTF_GetError());
     font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, measuringSize));
     if (!font_) throw std::runtime_error(std::string{fontPath} + " is missing from the data folder, or damaged");
     TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace pellumire {
 namespace {
@@ -74,7 +75,10 @@ void Mixer::makeCurrent() const {
 Voice& Mixer::voice(Channel channel) {
     makeCurrent();
     auto& voice = voices_[channel];
-    if (!voice) voice = std::make_unique<Voice>();
+    if (!voice) {
+        voice = std::make_unique<Voice>();
+        failed("while making a channel");
+    }
     return *voice;
 }
 
@@ -90,30 +94,35 @@ void Mixer::play(Channel channel, const std::shared_ptr<const Asset>& recording,
             if (damaged_.insert(recording->path).second) host_.warn(recording->path + " is damaged");
             return;
         }
-        if (!whole) {
+        if (whole) {
+            decoded_[recording->path] = {recording, std::make_shared<SoundBuffer>(decodeWhole(*decoder), *decoder)};
+        } else {
             voice(channel).stream(std::move(decoder), times);
-            return;
         }
-        decoded_[recording->path] = {recording, std::make_shared<SoundBuffer>(decodeWhole(*decoder), *decoder)};
     }
-    voice(channel).play(decoded_[recording->path].buffer);
+    if (whole) voice(channel).play(decoded_[recording->path].buffer);
+    stopIfFailed(channel, "while playing " + recording->path);
 }
 
 void Mixer::stop(Channel channel) {
     voice(channel).stop();
+    failed("while stopping a sound");
 }
 
 void Mixer::setPaused(Channel channel, bool paused) {
     voice(channel).setPaused(paused);
+    failed("while pausing or resuming a sound");
 }
 
 void Mixer::setVolume(Channel channel, float volume) {
     voice(channel).setVolume(volume);
+    failed("while setting a volume");
 }
 
 void Mixer::setMasterVolume(float volume) {
     makeCurrent();
     alListenerf(AL_GAIN, volume);
+    failed("while setting the volume");
 }
 
 bool Mixer::isOver(Channel channel) {
@@ -132,7 +141,27 @@ void Mixer::step() {
         mix_.resize(static_cast<std::size_t>(framesUpTo(steps_) - framesUpTo(steps_ - 1)));
         alcRenderSamplesSOFT(device_, mix_.data(), static_cast<ALCsizei>(mix_.size()));
     }
-    for (const auto& [channel, voice] : voices_) voice->feed();
+    for (const auto& [channel, voice] : voices_) {
+        voice->feed();
+        stopIfFailed(channel, "while streaming a sound");
+    }
+}
+
+// OpenAL keeps the first error since it was last asked for one, so it is asked after each call that can fail. Once
+// it has failed, it tends to go on failing, as when it has run out of memory: the first failure is the one to name.
+bool Mixer::failed(const std::string& doing) {
+    const ALenum error = alGetError();
+    if (error == AL_NO_ERROR) return false;
+    if (!std::exchange(hasFailed_, true)) host_.warn("OpenAL failed " + doing + ": " + alGetString(error));
+    return true;
+}
+
+// A sound that cannot be started or fed is stopped, so that whatever waits for it to end is not kept waiting.
+void Mixer::stopIfFailed(Channel channel, const std::string& doing) {
+    if (!failed(doing)) return;
+    voices_.at(channel)->stop();
+    // A source that has failed may fail again in being stopped; that is the same failure.
+    alGetError();
 }
 
 void Mixer::setSuspended(bool suspended) {

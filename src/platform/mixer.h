@@ -48,6 +48,8 @@ private:
     bool open(Output output);
     void makeCurrent() const;
     Voice& voice(Channel channel);
+    bool failed(const std::string& doing);
+    void stopIfFailed(Channel channel, const std::string& doing);
 
     Host& host_;
     Output output_ = Output::loopback;
@@ -56,6 +58,7 @@ private:
     std::map<Channel, std::unique_ptr<Voice>> voices_;
     std::map<std::string, Decoded> decoded_;
     std::set<std::string> damaged_;
+    bool hasFailed_ = false;
     std::int64_t steps_ = 0;
     std::vector<short> mix_;
 };

@@ -3,6 +3,7 @@
 #include "Skyletters/main.h"
 #include "Skyletters/score.h"
 #include "platform/folders.h"
+#include "support/recording_host.h"
 #include "support/scratch_folder.h"
 
 #include <algorithm>
@@ -208,7 +209,8 @@ TEST(StandaloneFlyingGame, StartsOnTheTitleWithAContentAreaForItsDevice) {
 
 TEST(StandaloneFlyingGame, KeepsItsCountersInAFile) {
     const ScratchFolder documents;
-    Folders files{documents.path(), documents.path()};
+    RecordingHost host;
+    Folders files{host, documents.path(), documents.path()};
     Score stored;
     EXPECT_FALSE(stored.load(files));
     stored.score.add(7);

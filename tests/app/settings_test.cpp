@@ -1,7 +1,10 @@
 #include "support/player.h"
+#include "support/without_overriding_rights.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -168,36 +171,83 @@ TEST(SettingsFile, ARecordThatASaveWouldGrowPastAMegabyteIsLeftAsItWas) {
     EXPECT_EQ(player.app().mydataG.settings.booksLevel, 3);
 }
 
+TEST(SettingsFile, AFolderOrAPipeWhereTheRecordBelongsIsKeptAside) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> planted{
+        {"a folder", [](const fs::path& record) { fs::create_directories(record / "inside"); }},
+        {"a pipe", [](const fs::path& record) { ASSERT_EQ(mkfifo(record.c_str(), 0666), 0); }},
+    };
+    Player player = playerForRestarts();
+    int damaged = 0;
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        const auto record = player.documents() / "settings.json";
+        fs::remove(record);
+        plant(record);
+        player.restart();
+        const std::string keptAs = "settings.json.damaged-" + std::to_string(++damaged);
+        EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("; it is kept as " + keptAs)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(player.documents() / keptAs)));
+        EXPECT_EQ(player.saved(), Settings{});
+        player.app().mydataG.settings.flyingScore = 26;
+        EXPECT_EQ(savedAgain(player)["flyingScore"], 26);
+    }
+}
+
 TEST(SettingsFile, ARecordThatCannotBeReadIsLeftAsItIsAndComesBackWhenItCan) {
     Player player = playerForRestarts();
-    // Reading a folder fails as reading from a failing disk does.
     const auto record = player.documents() / "settings.json";
-    std::filesystem::remove(record);
-    std::filesystem::create_directory(record);
-    std::ofstream{record / "kept"} << "whole";
-    player.restart();
-    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("cannot be read")));
+    std::ofstream{record, std::ios::trunc} << playedRecord().dump();
+    std::filesystem::permissions(record, std::filesystem::perms::none);
+    {
+        const WithoutOverridingRights asAnyUser;
+        player.restart();
+    }
+    EXPECT_THAT(player.takeWarnings(), ElementsAre("settings.json cannot be read (Permission denied); it is left as "
+                                                   "it is, and nothing is saved over it"));
     EXPECT_EQ(player.app().mydataG.settings, Settings{});
     player.app().mydataG.settings.flyingScore = 26;
     player.app().save();
-    EXPECT_EQ(contentsOf(record / "kept"), "whole");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{player.documents()}, {}), 1);
 
-    std::filesystem::remove_all(record);
-    std::ofstream{record} << playedRecord().dump();
+    std::filesystem::permissions(record, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     player.restart();
     EXPECT_EQ(savedAgain(player), playedRecord());
 }
 
-TEST(SettingsFile, ASaveThatFailsSaysSoAndLeavesTheOldFileWhole) {
+TEST(SettingsFile, AFailedSaveIsNamedOnceUntilItFailsAnotherWayOrSavingComesBack) {
+    namespace fs = std::filesystem;
     Player player{{.scene = "", .storedFile = playedRecord().dump()}};
-    const auto draft = player.documents() / "settings.json.new";
-    std::filesystem::create_directories(draft / "in the way");
-    player.app().mydataG.settings.flyingScore = 26;
-    EXPECT_EQ(savedAgain(player), playedRecord());
-    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("not saved")));
-    std::filesystem::remove_all(draft);
-    EXPECT_EQ(savedAgain(player)["flyingScore"], 26);
+    const WithoutOverridingRights asAnyUser;
+    const auto writable = [&](bool may) {
+        fs::permissions(player.documents(), fs::perms::owner_write,
+                        may ? fs::perm_options::add : fs::perm_options::remove);
+    };
+    const auto saveTwice = [&](int score) {
+        player.app().mydataG.settings.flyingScore = score;
+        player.app().save();
+        player.app().save();
+        return player.takeWarnings();
+    };
+    writable(false);
+    EXPECT_THAT(saveTwice(1), ElementsAre("settings.json was not saved: Permission denied"));
+    writable(true);
+    const fs::path away = player.documents().string() + " away";
+    fs::rename(player.documents(), away);
+    std::ofstream{player.documents()} << "in the folder's place";
+    EXPECT_THAT(saveTwice(2), ElementsAre("settings.json was not saved: Not a directory"));
+    fs::remove(player.documents());
+    fs::rename(away, player.documents());
+    EXPECT_EQ(json::parse(player.savedFile()), playedRecord());
+
+    // A folder under the draft's name is the app's own to set aside.
+    fs::create_directories(player.documents() / "settings.json.new/inside");
+    EXPECT_THAT(saveTwice(3), ElementsAre("settings.json.new is a folder; it is kept as settings.json.new.damaged-1"));
+    EXPECT_EQ(json::parse(player.savedFile())["flyingScore"], 3);
+    writable(false);
+    EXPECT_THAT(saveTwice(4), ElementsAre("settings.json was not saved: Permission denied"));
+    writable(true);
+    EXPECT_EQ(savedAgain(player)["flyingScore"], 4);
 }
 
 } // namespace

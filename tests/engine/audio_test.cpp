@@ -1,5 +1,7 @@
 #include "support/stage.h"
 
+#include <AL/al.h>
+
 namespace pellumire {
 namespace {
 
@@ -63,6 +65,25 @@ TEST_F(Sounds, ThatAreMissingOrDamagedAreNamedOnceAndStillComplete) {
         EXPECT_THAT(takeEvents(), ElementsAre("played out", "played out"));
     }
     EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("missing.mp3"), HasSubstr("damaged.mp3")));
+}
+
+TEST_F(Sounds, ThatOpenALCannotPlayAreNamedOnceAndStillComplete) {
+    // The player's context is current after a step. It has room for some 256 sources, and these take the rest, so
+    // that channels not yet used can have none.
+    player.step();
+    std::vector<ALuint> sources(1);
+    while (alGenSources(1, &sources.back()), alGetError() == AL_NO_ERROR) sources.emplace_back();
+    sources.pop_back();
+    for (int round = 0; round < 2; ++round) {
+        play(tone(2'000), Channel{20});
+        play(tone(220'000), Channel{21});
+        player.step();
+        EXPECT_THAT(takeEvents(), ElementsAre("played out", "played out"));
+    }
+    EXPECT_THAT(player.takeWarnings(), ElementsAre("OpenAL failed while making a channel: Out of Memory"));
+    alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+    play(tone(2'000));
+    EXPECT_EQ(stepsToEnd(), 6);
 }
 
 TEST_F(Sounds, OneStreamStaysPausedWhileAnotherPlays) {

@@ -13,7 +13,7 @@ namespace pellumire {
 class Player::Machine final : public Host, public SoundDevice {
 public:
     Machine(const std::filesystem::path& data, const Duration& clock)
-        : folders(data, documents.path()), clock_(clock) {}
+        : folders(*this, data, documents.path()), clock_(clock) {}
 
     Platform platform() { return {*this, folders, font, *this}; }
 
@@ -26,7 +26,10 @@ public:
     }
 
     void log(std::string_view line) override { console.emplace_back(line); }
-    void warn(std::string_view line) override { warnings.emplace_back(line); }
+    void warn(std::string_view line) override {
+        const std::scoped_lock lock{warningsLock};
+        warnings.emplace_back(line);
+    }
     void enterImmersiveMode() override {}
     void openUrl(const std::string& address) override { openedUrls.push_back(address); }
     void requestExit() override { exitRequested = true; }
@@ -45,6 +48,7 @@ public:
     void setSuspended(bool suspended) override { mixer->setSuspended(suspended); }
 
     std::vector<std::string> console;
+    std::mutex warningsLock;
     std::vector<std::string> warnings;
     std::vector<std::string> openedUrls;
     std::vector<Hearing> heard;

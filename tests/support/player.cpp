@@ -68,7 +68,7 @@ Player::Player(PlayerSetup setup)
 
 Player::~Player() {
     app_.reset();
-    for (const std::string& warning : machine_->warnings) ADD_FAILURE() << warning;
+    for (const std::string& warning : takeWarnings()) ADD_FAILURE() << warning;
 }
 
 void Player::start(const std::string& scene) {
@@ -259,6 +259,7 @@ int Player::timesLogged(const std::string& line) const {
 }
 
 std::vector<std::string> Player::takeWarnings() {
+    const std::scoped_lock lock{machine_->warningsLock};
     return std::exchange(machine_->warnings, {});
 }
 
