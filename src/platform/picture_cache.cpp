@@ -22,6 +22,8 @@ constexpr std::size_t jobsAhead = 2;
 constexpr int quietCalls = 5;
 // Threads that decode. More would be no sooner done while the graphics driver draws on the other cores.
 constexpr int mostWorkers = 8;
+// Pictures decoded at once. More would be no sooner done than the largest sheet is, and would need more memory.
+constexpr int mostAtOnce = 4;
 // After a decode that failed for want of memory or of a thread, a second or so of frames.
 constexpr std::int64_t framesBeforeRetry = 60;
 
@@ -35,7 +37,7 @@ std::size_t halvingsFor(float fullWidth, float drawnWidth) {
 } // namespace
 
 PictureCache::PictureCache(Host& host, Files& files)
-    : host_(host), files_(files), workers_(std::clamp(SDL_GetCPUCount(), 1, mostWorkers)) {
+    : host_(host), files_(files), workers_(std::clamp(SDL_GetCPUCount(), 1, mostWorkers), mostAtOnce) {
     // Done here, since the workers must not be the first to load the codecs.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!workers_.shortOfThreads().empty()) {

@@ -3,18 +3,25 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <system_error>
 
 namespace pellumire {
+namespace {
 
-Workers::Workers(int count) {
+// Decoding needs little of the stack. The system's 8 MB for each thread would take address space that a device
+// short of memory needs for its pictures.
+constexpr std::size_t stackBytes = std::size_t{1} << 20;
+
+} // namespace
+
+Workers::Workers(int count, int mostBegun) : mostBegun_(mostBegun) {
+    threads_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        try {
-            threads_.emplace_back([this] { serve(); });
-        } catch (const std::system_error& error) {
-            shortOfThreads_ = error.what();
+        SDL_Thread* thread = SDL_CreateThreadWithStackSize(serve, "pictures", stackBytes, this);
+        if (thread == nullptr) {
+            shortOfThreads_ = SDL_GetError();
             break;
         }
+        threads_.push_back(thread);
     }
 }
 
@@ -25,7 +32,7 @@ Workers::~Workers() {
         queue_.clear();
     }
     wake_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (SDL_Thread* thread : threads_) SDL_WaitThread(thread, nullptr);
 }
 
 bool Workers::Sooner::operator()(const std::shared_ptr<Task>& one, const std::shared_ptr<Task>& other) const {
@@ -57,19 +64,38 @@ void Workers::runHere(const std::shared_ptr<Task>& task) {
     if (withdraw(task)) task->run();
 }
 
-void Workers::serve() {
+int Workers::serve(void* workers) {
+    auto& self = *static_cast<Workers*>(workers);
+    // Lets the next piece of work begin when this one is over, however it ends.
+    struct Begun {
+        Workers* workers;
+        ~Begun() {
+            if (workers == nullptr) return;
+            {
+                const std::scoped_lock lock{workers->mutex_};
+                --workers->begun_;
+            }
+            workers->wake_.notify_all();
+        }
+    };
     for (;;) {
         std::shared_ptr<Task> task;
+        Begun begun{nullptr};
         {
-            std::unique_lock lock{mutex_};
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) break;
-            task = std::move(queue_.extract(queue_.begin()).value());
+            std::unique_lock lock{self.mutex_};
+            const auto canTake = [&] {
+                return !self.queue_.empty() && ((*self.queue_.begin())->piece || self.begun_ < self.mostBegun_);
+            };
+            self.wake_.wait(lock, [&] { return self.stopping_ || canTake(); });
+            if (self.stopping_) return 0;
+            task = std::move(self.queue_.extract(self.queue_.begin()).value());
+            if (!task->piece) {
+                ++self.begun_;
+                begun.workers = &self;
+            }
         }
         task->run();
     }
-    // SDL keeps an error message for each thread, and frees it only for threads of its own.
-    SDL_TLSCleanup();
 }
 
 void Workers::forEach(std::size_t pieces, const std::function<void(std::size_t)>& work) {

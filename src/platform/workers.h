@@ -8,21 +8,24 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
+#include <string>
 #include <vector>
+
+struct SDL_Thread;
 
 namespace pellumire {
 
 /// Threads made once, which take work from one queue: the pieces of work that has begun before anything new, so
-/// that few things are half done at once, and then the lowest rank first. Work that no thread has taken is done by
-/// whoever waits for it, so that nothing hangs on a thread that the system would not start.
+/// that few things are half done at once, and then the lowest rank first. No more than so many pieces of work are
+/// begun at once, however many threads there are to help with their pieces. Work that no thread has taken is done
+/// by whoever waits for it, so that nothing hangs on a thread that the system would not start.
 class Workers {
     struct Task;
 
 public:
     /// Starts as many of `count` threads as the system lets it; the error of the first that it would not start is
     /// kept.
-    explicit Workers(int count);
+    Workers(int count, int mostBegun);
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
     /// Waits for the work that has begun, and drops the rest.
@@ -84,15 +87,17 @@ private:
     void runHere(const std::shared_ptr<Task>& task);
     /// Takes it out of the queue, if it is still there.
     bool withdraw(const std::shared_ptr<Task>& task);
-    void serve();
+    static int serve(void* workers);
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::set<std::shared_ptr<Task>, Sooner> queue_;
     std::uint64_t queued_ = 0;
+    int mostBegun_;
+    int begun_ = 0;
     bool stopping_ = false;
     std::string shortOfThreads_;
-    std::vector<std::thread> threads_;
+    std::vector<SDL_Thread*> threads_;
 };
 
 } // namespace pellumire

@@ -102,14 +102,13 @@ protected:
         return textures;
     }
 
-    /// Lets the workers decode ahead until they have nothing left to do.
+    /// Lets the workers decode ahead until nothing more comes of it for a second.
     void workAhead() {
-        for (std::size_t bytes = SIZE_MAX; bytes != cache.bytes();) {
-            bytes = cache.bytes();
-            for (int i = 0; i < 50; ++i) {
-                cache.workAhead();
-                std::this_thread::sleep_for(2ms);
-            }
+        for (auto quiet = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - quiet < 1s;) {
+            const std::size_t bytes = cache.bytes();
+            cache.workAhead();
+            if (cache.bytes() != bytes) quiet = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(2ms);
         }
     }
 

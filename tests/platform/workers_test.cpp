@@ -8,12 +8,13 @@
 namespace pellumire {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 TEST(Workers, EveryPieceIsDoneOnceAndWhatOneThrowsComesBackAfterAll) {
     for (const int threads : {0, 1, 4}) {
         SCOPED_TRACE(threads);
-        Workers workers{threads};
+        Workers workers{threads, 1};
         std::vector<std::atomic<int>> done(100);
         EXPECT_THROW(workers.forEach(done.size(),
                                      [&](std::size_t piece) {
@@ -28,16 +29,38 @@ TEST(Workers, EveryPieceIsDoneOnceAndWhatOneThrowsComesBackAfterAll) {
 }
 
 TEST(Workers, WorkThatNoThreadTookIsDoneByWhoeverWaitsForIt) {
-    Workers none{0};
-    auto job = none.start(0, [] { return std::this_thread::get_id(); });
-    EXPECT_EQ(job.get(), std::this_thread::get_id());
+    Workers none{0, 1};
+    auto job = none.start(0, [here = std::this_thread::get_id()] { return std::this_thread::get_id() == here; });
+    EXPECT_TRUE(job.get());
 
     auto failing = none.start(0, []() -> int { throw std::runtime_error("no thread"); });
     EXPECT_THROW(failing.get(), std::runtime_error);
 }
 
+TEST(Workers, NoMoreWorkIsBegunAtOnceThanItMayBeWhileTheOtherThreadsHelpWithItsPieces) {
+    Workers workers{4, 2};
+    std::atomic<int> begun = 0;
+    std::atomic<int> most = 0;
+    std::atomic<int> pieces = 0;
+    std::vector<Workers::Job<void>> jobs;
+    for (int i = 0; i < 6; ++i) {
+        jobs.push_back(workers.start(0, [&] {
+            const int now = ++begun;
+            most = std::max(most.load(), now);
+            workers.forEach(20, [&](std::size_t /*piece*/) {
+                ++pieces;
+                std::this_thread::sleep_for(1ms);
+            });
+            --begun;
+        }));
+    }
+    while (!std::ranges::all_of(jobs, [](const auto& job) { return job.isDone(); })) std::this_thread::yield();
+    EXPECT_LE(most, 2);
+    EXPECT_EQ(pieces, 120);
+}
+
 TEST(Workers, TheLowestRankIsTakenFirstAndARankCanChange) {
-    Workers one{1};
+    Workers one{1, 1};
     std::promise<void> release;
     auto busy = one.start(0, [gate = release.get_future().share()] { gate.wait(); });
     std::mutex mutex;
