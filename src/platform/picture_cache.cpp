@@ -110,6 +110,7 @@ void PictureCache::prepare(const Frame& frame, const ContentArea& content) {
     for (const DrawnPicture& picture : frame.upcoming) upcoming.push_back(&picture);
 
     ++frame_;
+    drawnSinceLooking_ = true;
     pixelsPerUnit_ = content.pixelsPerUnit();
     const auto stillToDecode = [this](const std::vector<const DrawnPicture*>& pictures, bool onScreen) {
         std::vector<Key> keys;
@@ -133,6 +134,7 @@ void PictureCache::prepare(const Frame& frame, const ContentArea& content) {
 }
 
 void PictureCache::workAhead() {
+    if (std::exchange(drawnSinceLooking_, false)) nameTexturesThatFailed();
     std::erase_if(working_, [this](const Key& key) {
         Entry& entry = entries_[key];
         if (entry.job.valid() && entry.job.isDone()) finishJob(key, entry);
@@ -182,6 +184,17 @@ void PictureCache::finishJob(const Key& key, Entry& entry) {
     // A missing file has been named already.
     if (entry.decoded->damaged) warnOnce(key.path, key.path + " is damaged");
     if (entry.decoded->unreadable && files_.hasAsset(key.path)) warnOnce(key.path, key.path + " cannot be read");
+}
+
+void PictureCache::nameTexturesThatFailed() {
+    for (const auto& [key, entry] : entries_) {
+        if (entry.frame != frame_ || !entry.decoded) continue;
+        for (const Halvings& halvings : entry.decoded->cells) {
+            for (const Texture& texture : halvings) {
+                if (!texture.failure().empty()) warnOnce(key.path, key.path + " cannot be drawn: " + texture.failure());
+            }
+        }
+    }
 }
 
 void PictureCache::warnOnce(const std::string& path, const std::string& line) {

@@ -23,7 +23,8 @@ public:
     /// Waits for a picture of the frame that was prepared last, and throws `std::logic_error` for any other. Null when
     /// its file is missing or damaged, or when it cannot be decoded now.
     Texture* textureFor(const DrawnPicture& picture);
-    /// Takes in what the workers have finished, and gives them the next of the upcoming pictures.
+    /// Takes in what the workers have finished, and gives them the next of the upcoming pictures. Names the
+    /// pictures of the frame drawn last that could not be moved to the graphics device.
     void workAhead();
 
     /// Of decoded pixels.
@@ -85,6 +86,8 @@ private:
     void evictDownTo(std::size_t limit);
     /// Over the budget, a picture that the latest frame holds for later gives way to one that may show sooner.
     void makeRoomAhead();
+    /// Of the latest frame, which has been drawn since it was prepared.
+    void nameTexturesThatFailed();
     /// Once for each file.
     void warnOnce(const std::string& path, const std::string& line);
 
@@ -96,6 +99,7 @@ private:
     std::vector<Key> working_;
     std::set<std::string> named_;
     std::int64_t frame_ = 0;
+    bool drawnSinceLooking_ = false;
     float pixelsPerUnit_ = 1;
     std::size_t bytes_ = 0;
     int callsUntilTidying_ = 0;

@@ -60,24 +60,28 @@ void Workers::rerank(const std::shared_ptr<Task>& task, std::size_t rank) {
     queue_.insert(task);
 }
 
+Workers::Begun::~Begun() {
+    if (workers == nullptr) return;
+    {
+        const std::scoped_lock lock{workers->mutex_};
+        --workers->begun_;
+    }
+    workers->wake_.notify_all();
+}
+
 void Workers::runHere(const std::shared_ptr<Task>& task) {
-    if (withdraw(task)) task->run();
+    {
+        const std::scoped_lock lock{mutex_};
+        // No more is begun here than on the threads, as long as there are threads to begin it later.
+        if ((!threads_.empty() && begun_ >= mostBegun_) || queue_.erase(task) == 0) return;
+        ++begun_;
+    }
+    const Begun begun{this};
+    task->run();
 }
 
 int Workers::serve(void* workers) {
     auto& self = *static_cast<Workers*>(workers);
-    // Lets the next piece of work begin when this one is over, however it ends.
-    struct Begun {
-        Workers* workers;
-        ~Begun() {
-            if (workers == nullptr) return;
-            {
-                const std::scoped_lock lock{workers->mutex_};
-                --workers->begun_;
-            }
-            workers->wake_.notify_all();
-        }
-    };
     for (;;) {
         std::shared_ptr<Task> task;
         Begun begun{nullptr};

@@ -78,6 +78,11 @@ private:
         std::uint64_t order = 0;
         std::function<void()> run;
     };
+    /// Lets the next piece of work begin when this one is over, however it ends.
+    struct Begun {
+        Workers* workers;
+        ~Begun();
+    };
     struct Sooner {
         bool operator()(const std::shared_ptr<Task>& one, const std::shared_ptr<Task>& other) const;
     };
