@@ -172,9 +172,12 @@ void PictureCache::finishJob(const Key& key, Entry& entry) {
     try {
         decoded = entry.job.get();
     } catch (const std::exception& error) {
-        // For want of memory or of a thread: the picture is left out for now, and is not damaged.
+        // For want of memory or of a thread: the picture is left out for now, and is not damaged. Short of memory,
+        // most pictures fail alike, and so the reason is said once.
         entry.retryFrom = frame_ + framesBeforeRetry;
-        warnOnce(key.path, key.path + " cannot be decoded now: " + error.what());
+        if (failures_.insert(error.what()).second) {
+            host_.warn("pictures are left out until they can be decoded, from " + key.path + " on: " + error.what());
+        }
         return;
     }
     if (entry.decoded) bytes_ -= entry.decoded->bytes;

@@ -98,6 +98,8 @@ private:
     std::vector<Key> ahead_;
     std::vector<Key> working_;
     std::set<std::string> named_;
+    /// Why decodes have failed.
+    std::set<std::string> failures_;
     std::int64_t frame_ = 0;
     bool drawnSinceLooking_ = false;
     float pixelsPerUnit_ = 1;

@@ -183,7 +183,8 @@ TEST_F(Cache, AFileThatFailsIsNamedOnceAndLeftOut) {
     };
     const std::array cases{
         Case{"locked.png", Pictures::Reading::unreadable, "locked.png cannot be read"},
-        Case{"short.png", Pictures::Reading::outOfMemory, "short.png cannot be decoded now: std::bad_alloc"},
+        Case{"short.png", Pictures::Reading::outOfMemory,
+             "pictures are left out until they can be decoded, from short.png on: std::bad_alloc"},
         Case{"damaged.png", Pictures::Reading::good, "damaged.png is damaged"},
     };
     for (const Case& failing : cases) {
@@ -210,7 +211,8 @@ TEST_F(Cache, ADecodeThatRanOutOfMemoryIsTriedAgainLaterAndIsNotDamaged) {
     }
     EXPECT_LT(frames, 200);
     EXPECT_EQ(pictures.reads("short.png"), 2);
-    EXPECT_THAT(pictures.warnings, ElementsAre("short.png cannot be decoded now: std::bad_alloc"));
+    EXPECT_THAT(pictures.warnings,
+                ElementsAre("pictures are left out until they can be decoded, from short.png on: std::bad_alloc"));
 }
 
 } // namespace
