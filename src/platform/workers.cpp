@@ -104,6 +104,8 @@ int Workers::serve(void* workers) {
 
 void Workers::forEach(std::size_t pieces, const std::function<void(std::size_t)>& work) {
     struct Shared {
+        Shared(std::size_t count, const std::function<void(std::size_t)>& of) : pieces(count), work(of) {}
+
         std::size_t pieces;
         const std::function<void(std::size_t)>& work;
         std::atomic<std::size_t> next{0};
