@@ -98,6 +98,7 @@ protected:
         for (const DrawnPicture& picture : shown) frame.items.emplace_back(picture);
         cache.prepare(frame, content);
         std::vector<Texture*> textures;
+        textures.reserve(shown.size());
         for (const DrawnPicture& picture : shown) textures.push_back(cache.textureFor(picture));
         return textures;
     }

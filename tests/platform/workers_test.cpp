@@ -42,9 +42,9 @@ TEST(Workers, NoMoreWorkIsBegunAtOnceThanItMayBeWhileTheOtherThreadsHelpWithItsP
     std::atomic<int> begun = 0;
     std::atomic<int> most = 0;
     std::atomic<int> pieces = 0;
-    std::vector<Workers::Job<void>> jobs;
-    for (int i = 0; i < 6; ++i) {
-        jobs.push_back(workers.start(0, [&] {
+    std::vector<Workers::Job<void>> jobs(6);
+    for (auto& job : jobs) {
+        job = workers.start(0, [&] {
             const int now = ++begun;
             most = std::max(most.load(), now);
             workers.forEach(20, [&](std::size_t /*piece*/) {
@@ -52,7 +52,7 @@ TEST(Workers, NoMoreWorkIsBegunAtOnceThanItMayBeWhileTheOtherThreadsHelpWithItsP
                 std::this_thread::sleep_for(1ms);
             });
             --begun;
-        }));
+        });
     }
     while (!std::ranges::all_of(jobs, [](const auto& job) { return job.isDone(); })) std::this_thread::yield();
     EXPECT_LE(most, 2);
