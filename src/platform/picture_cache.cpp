@@ -145,7 +145,8 @@ void PictureCache::workAhead() {
     // What is left over the budget is all in this scene, so the rest must wait until it shows.
     if (bytes_ > budget()) ahead_.clear();
     for (; !ahead_.empty() && working_.size() < jobsAhead; ahead_.pop_back()) {
-        if (startJob(ahead_.back(), entries_[ahead_.back()])) working_.push_back(ahead_.back());
+        startJob(ahead_.back(), entries_[ahead_.back()]);
+        working_.push_back(ahead_.back());
     }
     if (working_.empty() && callsUntilTidying_ > 0 && --callsUntilTidying_ == 0) giveBackFreeMemory();
 }
