@@ -2,6 +2,7 @@
 // They report on standard error, since the app's console has standard output.
 
 #include "platform/desktop.h"
+#include "platform/heap.h"
 #include "platform/options.h"
 #include "scene_table.h"
 
@@ -210,6 +211,8 @@ double rest(Afternoon& app, State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the app does, so that its memory is measured as it is.
+    shareOneHeap();
     if (argc != 4) {
         std::cerr << "Start this through benchmarks/run.sh.\n";
         return 2;

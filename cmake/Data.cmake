@@ -9,13 +9,19 @@ set(bake ${PROJECT_SOURCE_DIR}/tools/pictures/bake.py)
 set(data_files "")
 # Pixels to a unit: the app draws a picture from no more, however large the screen.
 set(PICTURE_DENSITY 2 CACHE STRING "Pixels to a unit in the app's pictures")
+# A drawing's unit is a pixel at 96 dots per inch, as browsers show it. The pictures' headers give their density in
+# dots per inch, and the app reads it back through this.
+set(PICTURE_UNIT_DPI 96)
+# Rows in each band of a picture, which the app decodes side by side. Its heap is set up for bands of this size.
+set(PICTURE_BAND_ROWS 64)
 
 # bake_picture(DRAWING PICTURE [OPTION...]), with bake.py's options.
 function(bake_picture drawing picture)
     cmake_path(RELATIVE_PATH picture BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE baked)
     set(borrowed ${PROJECT_BINARY_DIR}/borrowed/${baked}.d)
     add_custom_command(OUTPUT ${picture}
-        COMMAND ${PYTHON} ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed} ${ARGN}
+        COMMAND ${PYTHON} ${bake} ${PROJECT_SOURCE_DIR}/${drawing} ${picture} --depfile ${borrowed}
+            --unit-dpi ${PICTURE_UNIT_DPI} ${ARGN}
         DEPENDS ${PROJECT_SOURCE_DIR}/${drawing} ${bake}
         DEPFILE ${borrowed}
         COMMENT "Baking ${drawing}"
@@ -37,7 +43,7 @@ foreach(drawing IN LISTS drawings)
     # name.svg makes name.png, and name.jpg.svg makes name.jpg.
     string(REGEX REPLACE "\\.svg$" ".png" picture ${drawing})
     string(REGEX REPLACE "\\.jpg\\.png$" ".jpg" picture ${picture})
-    bake_picture(${drawing} ${data}/${picture} --density ${PICTURE_DENSITY} --band-rows 64)
+    bake_picture(${drawing} ${data}/${picture} --density ${PICTURE_DENSITY} --band-rows ${PICTURE_BAND_ROWS})
     list(APPEND data_files ${data}/${picture})
 endforeach()
 

@@ -1,4 +1,5 @@
 #include "platform/desktop.h"
+#include "platform/heap.h"
 #include "platform/options.h"
 #include "scene_table.h"
 
@@ -20,6 +21,7 @@ void play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    shareOneHeap();
     try {
         const Options options = parseOptions({argv + 1, argv + argc});
         if (options.help) {

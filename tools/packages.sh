@@ -2,7 +2,7 @@
 
 build_packages=(
     g++ cmake ninja-build pkg-config python3 librsvg2-bin imagemagick fonts-sil-andika
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libbox2d-dev nlohmann-json3-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libbox2d-dev nlohmann-json3-dev zlib1g-dev
     libgl1 libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Screenshots are drawn without a display, through EGL.

@@ -1,11 +1,13 @@
 #include "Skyletters/config.h"
 
+#include "app/config.h"
+
 namespace pellumire::skyletters {
 
 DisplayConfig displayConfigFor(std::string_view model, int longSide, int shortSide) {
     if (model.starts_with("iPad")) return {.content = {960, 720}, .antialias = std::nullopt};
     if (model.starts_with("iP")) return {.content = {longSide > 960 ? 1140.F : 960.F, 640}};
-    if (100 * longSide > 172 * shortSide) return {.content = {1062, 640}, .notifications = std::nullopt};
+    if (isWideScreen(longSide, shortSide)) return {.content = {1062, 640}, .notifications = std::nullopt};
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace pellumire {
@@ -14,13 +16,16 @@ namespace {
 // which they are baked at; the budget grows only as the density does, so that less is decoded ahead there.
 constexpr std::size_t budgetAtOnePixel = 32'000'000;
 constexpr float mostPixelsPerUnit = PELLUMIRE_PICTURE_DENSITY;
-constexpr std::size_t workersAhead = 2;
+// Pictures decoded ahead at once, so that the budget is looked at between them.
+constexpr std::size_t jobsAhead = 2;
 // Memory goes back to the system once decoding has rested for a few frames.
 constexpr int quietCalls = 5;
-// Nothing in the app is drawn much under an eighth of its size.
-constexpr std::size_t mostHalvings = 3;
-// Bands decoded at once. More would be no sooner done while the graphics driver draws on the other cores.
-constexpr int mostLanes = 8;
+// Threads that decode. More would be no sooner done while the graphics driver draws on the other cores.
+constexpr int mostWorkers = 8;
+// Pictures decoded at once. More would be no sooner done than the largest sheet is, and would need more memory.
+constexpr int mostAtOnce = 4;
+// After a decode that failed for want of memory or of a thread, a second or so of frames.
+constexpr std::int64_t framesBeforeRetry = 60;
 
 /// How often a picture can be halved and still be no narrower than it is drawn.
 std::size_t halvingsFor(float fullWidth, float drawnWidth) {
@@ -29,30 +34,20 @@ std::size_t halvingsFor(float fullWidth, float drawnWidth) {
     return halvings;
 }
 
-bool hasFinished(const auto& job) {
-    return job.wait_for(0s) == std::future_status::ready;
-}
-
 } // namespace
 
 PictureCache::PictureCache(Host& host, Files& files)
-    : host_(host), files_(files), lanes_(std::clamp(SDL_GetCPUCount(), 1, mostLanes)) {
+    : host_(host), files_(files), workers_(std::clamp(SDL_GetCPUCount(), 1, mostWorkers), mostAtOnce) {
     // Done here, since the workers must not be the first to load the codecs.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (!workers_.shortOfThreads().empty()) {
+        host_.warn("pictures are decoded on " + std::to_string(workers_.count()) +
+                   " threads, as no more could start: " + workers_.shortOfThreads());
+    }
 }
 
-// Destroying a job waits for its worker.
-PictureCache::~PictureCache() = default;
-
-bool PictureCache::Entry::isReady() const {
-    // Half a pixel less is a rounding of the same width.
-    return decoded && (decoded->width + 0.5F >= std::min(needed.widest, decoded->fileWidth)) &&
-           decoded->coarsest >= halvingsFor(decoded->width, needed.narrowest);
-}
-
-PictureCache::Decoded PictureCache::decode(const std::string& path, Size cellSize, Widths needed) {
-    const std::string bytes = files_.readAsset(path).value_or("");
-    Cells cells = decodeCells(bytes, cellSize, needed.widest, lanes_);
+PictureCache::Decoded PictureCache::decode(const std::string& bytes, Size cellSize, Widths needed, Workers& workers) {
+    Cells cells = decodeCells(bytes, cellSize, needed.widest, workers);
     Decoded decoded{.fileWidth = cells.fileWidth,
                     .width = cells.width,
                     .coarsest = halvingsFor(cells.width, needed.narrowest),
@@ -69,6 +64,17 @@ PictureCache::Decoded PictureCache::decode(const std::string& path, Size cellSiz
     return decoded;
 }
 
+bool PictureCache::Key::operator<(const Key& other) const {
+    return std::tie(path, cellSize.width, cellSize.height) <
+           std::tie(other.path, other.cellSize.width, other.cellSize.height);
+}
+
+bool PictureCache::Entry::isReady() const {
+    // Half a pixel less is a rounding of the same width.
+    return decoded && (decoded->width + 0.5F >= std::min(needed.widest, decoded->fileWidth)) &&
+           decoded->coarsest >= halvingsFor(decoded->width, needed.narrowest);
+}
+
 std::size_t PictureCache::budget() const {
     const float density = std::clamp(pixelsPerUnit_, 1.F, mostPixelsPerUnit);
     return static_cast<std::size_t>(static_cast<float>(budgetAtOnePixel) * density);
@@ -79,7 +85,7 @@ float PictureCache::widthOnScreen(const DrawnPicture& picture) const {
 }
 
 PictureCache::Entry& PictureCache::request(const DrawnPicture& picture, std::size_t rank) {
-    Entry& entry = entries_[picture.file->path];
+    Entry& entry = entries_[{picture.file->path, picture.cellSize}];
     const float width = widthOnScreen(picture);
     if (std::exchange(entry.frame, frame_) != frame_) {
         entry.needed = {width, width};
@@ -87,9 +93,8 @@ PictureCache::Entry& PictureCache::request(const DrawnPicture& picture, std::siz
     }
     entry.needed = {std::min(entry.needed.narrowest, width), std::max(entry.needed.widest, width)};
     entry.rank = std::min(entry.rank, rank);
-    if (entry.cellSize != picture.cellSize && entry.decoded) bytes_ -= std::exchange(entry.decoded, {})->bytes;
+    if (entry.job.valid()) workers_.rerank(entry.job, entry.rank);
     entry.file = picture.file;
-    entry.cellSize = picture.cellSize;
     return entry;
 }
 
@@ -105,14 +110,16 @@ void PictureCache::prepare(const Frame& frame, const ContentArea& content) {
     for (const DrawnPicture& picture : frame.upcoming) upcoming.push_back(&picture);
 
     ++frame_;
+    drawnSinceLooking_ = true;
     pixelsPerUnit_ = content.pixelsPerUnit();
     const auto stillToDecode = [this](const std::vector<const DrawnPicture*>& pictures, bool onScreen) {
-        std::vector<std::string> paths;
+        std::vector<Key> keys;
         for (std::size_t index = 0; index < pictures.size(); ++index) {
             const DrawnPicture& picture = *pictures[index];
-            if (!request(picture, onScreen ? 0 : index + 1).isReady()) paths.push_back(picture.file->path);
+            if (!request(picture, onScreen ? 0 : index + 1).isReady())
+                keys.push_back({picture.file->path, picture.cellSize});
         }
-        return paths;
+        return keys;
     };
     auto needed = stillToDecode(shown, true);
     ahead_ = stillToDecode(upcoming, false);
@@ -122,59 +129,86 @@ void PictureCache::prepare(const Frame& frame, const ContentArea& content) {
     // Room is made first, since decoding takes twice the memory of its result.
     evictDownTo(budget() / 8);
     // Sprite sheets take the longest, so they start first.
-    std::stable_partition(needed.begin(), needed.end(),
-                          [this](const std::string& path) { return entries_[path].cellSize.width > 0; });
-    for (const std::string& path : needed) startJob(entries_[path]);
+    std::stable_partition(needed.begin(), needed.end(), [](const Key& key) { return key.cellSize.width > 0; });
+    for (const Key& key : needed) startJob(key, entries_[key]);
 }
 
 void PictureCache::workAhead() {
-    std::erase_if(working_, [this](const std::string& path) {
-        Entry& entry = entries_[path];
-        if (entry.job.valid() && hasFinished(entry.job)) finishJob(path, entry);
+    if (std::exchange(drawnSinceLooking_, false)) nameTexturesThatFailed();
+    std::erase_if(working_, [this](const Key& key) {
+        Entry& entry = entries_[key];
+        if (entry.job.valid() && entry.job.isDone()) finishJob(key, entry);
         return !entry.job.valid();
     });
     evictDownTo(budget());
     makeRoomAhead();
     // What is left over the budget is all in this scene, so the rest must wait until it shows.
     if (bytes_ > budget()) ahead_.clear();
-    for (; !ahead_.empty() && working_.size() < workersAhead; ahead_.pop_back()) {
-        startJob(entries_[ahead_.back()]);
+    for (; !ahead_.empty() && working_.size() < jobsAhead; ahead_.pop_back()) {
+        startJob(ahead_.back(), entries_[ahead_.back()]);
         working_.push_back(ahead_.back());
     }
     if (working_.empty() && callsUntilTidying_ > 0 && --callsUntilTidying_ == 0) giveBackFreeMemory();
 }
 
-void PictureCache::startJob(Entry& entry) {
+bool PictureCache::startJob(const Key& key, Entry& entry) {
+    if (entry.job.valid()) return true;
     const auto file = entry.file.lock();
-    if (!file || entry.job.valid() || entry.isReady()) return;
+    if (!file || entry.isReady() || frame_ < entry.retryFrom) return false;
     Widths needed = entry.needed;
     // A picture that grows is likely to grow on, and is decoded again less often with room to spare.
     if (entry.decoded && needed.widest > entry.decoded->width) {
         needed.widest = std::max(needed.widest, 2 * entry.decoded->width);
     }
-    entry.job = std::async(std::launch::async, [this, path = file->path, cellSize = entry.cellSize, needed] {
-        SDL_SemWait(freeWorkers_.get());
-        Decoded decoded = decode(path, cellSize, needed);
-        SDL_SemPost(freeWorkers_.get());
-        // SDL keeps an error message for each thread, and frees it only for threads of its own.
-        SDL_TLSCleanup();
-        return decoded;
-    });
+    entry.job = workers_.start(
+        entry.rank, [&files = files_, &workers = workers_, path = key.path, cellSize = key.cellSize, needed] {
+            const auto bytes = files.readAsset(path);
+            return bytes ? decode(*bytes, cellSize, needed, workers) : Decoded{.unreadable = true};
+        });
+    return true;
 }
 
-void PictureCache::finishJob(const std::string& path, Entry& entry) {
+void PictureCache::finishJob(const Key& key, Entry& entry) {
+    Decoded decoded;
+    try {
+        decoded = entry.job.get();
+    } catch (const std::exception& error) {
+        // For want of memory or of a thread: the picture is left out for now, and is not damaged. Short of memory,
+        // most pictures fail alike, and so the reason is said once.
+        entry.retryFrom = frame_ + framesBeforeRetry;
+        if (failures_.insert(error.what()).second) {
+            host_.warn("pictures are left out until they can be decoded, from " + key.path + " on: " + error.what());
+        }
+        return;
+    }
     if (entry.decoded) bytes_ -= entry.decoded->bytes;
-    entry.decoded = entry.job.get();
+    entry.decoded = std::move(decoded);
     callsUntilTidying_ = quietCalls;
     bytes_ += entry.decoded->bytes;
     // A missing file has been named already.
-    if (entry.decoded->damaged) host_.warn(path + " is damaged");
+    if (entry.decoded->damaged) warnOnce(key.path, key.path + " is damaged");
+    if (entry.decoded->unreadable && files_.hasAsset(key.path)) warnOnce(key.path, key.path + " cannot be read");
+}
+
+void PictureCache::nameTexturesThatFailed() {
+    for (const auto& [key, entry] : entries_) {
+        if (entry.frame != frame_ || !entry.decoded) continue;
+        for (const Halvings& halvings : entry.decoded->cells) {
+            for (const Texture& texture : halvings) {
+                if (!texture.failure().empty()) warnOnce(key.path, key.path + " cannot be drawn: " + texture.failure());
+            }
+        }
+    }
+}
+
+void PictureCache::warnOnce(const std::string& path, const std::string& line) {
+    if (named_.insert(path).second) host_.warn(line);
 }
 
 void PictureCache::evictDownTo(std::size_t limit) {
     while (bytes_ > limit) {
         Entry* oldest = nullptr;
-        for (auto& [path, entry] : entries_) {
+        for (auto& [key, entry] : entries_) {
             const bool frees = entry.frame != frame_ && entry.decoded && entry.decoded->bytes > 0;
             if (frees && (oldest == nullptr || entry.frame < oldest->frame)) oldest = &entry;
         }
@@ -186,7 +220,7 @@ void PictureCache::evictDownTo(std::size_t limit) {
 void PictureCache::makeRoomAhead() {
     while (bytes_ > budget() && !ahead_.empty()) {
         Entry* last = nullptr;
-        for (auto& [path, entry] : entries_) {
+        for (auto& [key, entry] : entries_) {
             const bool frees = entry.frame == frame_ && entry.rank > 0 && entry.decoded && entry.decoded->bytes > 0;
             if (frees && (last == nullptr || entry.rank > last->rank)) last = &entry;
         }
@@ -196,9 +230,14 @@ void PictureCache::makeRoomAhead() {
 }
 
 Texture* PictureCache::textureFor(const DrawnPicture& picture) {
-    Entry& entry = entries_[picture.file->path];
+    const auto found = entries_.find({picture.file->path, picture.cellSize});
+    if (found == entries_.end() || found->second.frame != frame_) {
+        throw std::logic_error(picture.file->path + " is drawn in a frame that was not prepared for it");
+    }
+    auto& [key, entry] = *found;
     // A job that was started ahead may have been for another size.
-    for (; !entry.isReady(); finishJob(picture.file->path, entry)) startJob(entry);
+    while (!entry.isReady() && startJob(key, entry)) finishJob(key, entry);
+    if (!entry.isReady()) return nullptr;
 
     auto& decoded = entry.decoded;
     const auto cell = static_cast<std::size_t>(picture.cell);

@@ -10,7 +10,9 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <new>
 #include <span>
+#include <string_view>
 
 namespace pellumire {
 namespace {
@@ -19,8 +21,7 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 // Clear pixels left around the piece, so that its edge stays soft when it is filtered and halved.
 constexpr int margin = 4;
-// Of a picture's size in its file: nothing in the app is drawn much smaller.
-constexpr float smallestShare = 1.F / 8;
+constexpr float smallestShare = 1.F / (1U << mostHalvings);
 
 /// Pixels in rows of `width`, `pitch` apart.
 struct Rows {
@@ -102,12 +103,24 @@ struct Shrinking {
     }
 };
 
-/// Decodes a band and shrinks it into its rows of the picture.
-bool decodeBand(const PictureFile::Band& band, int width, const Shrinking& shrinking, Pixels& picture, int top) {
-    Surface surface{IMG_Load_RW(SDL_RWFromConstMem(band.bytes.data(), static_cast<int>(band.bytes.size())), 1)};
+/// The band's pixels, or nothing if its bytes are damaged. SDL tells a want of memory from damage only by its message;
+/// a band that is marked, and intact, can fail for no other reason.
+Surface decodedBand(const PictureFile::Band& band) {
+    if (!band.isIntact()) return nullptr;
+    SDL_RWops* bytes = SDL_RWFromConstMem(band.bytes.data(), static_cast<int>(band.bytes.size()));
+    if (bytes == nullptr) throw std::bad_alloc{};
+    Surface surface{IMG_Load_RW(bytes, 1)};
+    if (!surface && (band.checksum || std::string_view{SDL_GetError()} == "Out of memory")) throw std::bad_alloc{};
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) throw std::bad_alloc{};
     }
+    return surface;
+}
+
+/// Decodes a band and shrinks it into its rows of the picture. False if it is damaged.
+bool decodeBand(const PictureFile::Band& band, int width, const Shrinking& shrinking, Pixels& picture, int top) {
+    const Surface surface = decodedBand(band);
     if (!surface || surface->w != width || surface->h != band.rows) return false;
     premultiply(*surface);
 
@@ -126,7 +139,8 @@ bool decodeBand(const PictureFile::Band& band, int width, const Shrinking& shrin
     }
     const Surface from = surfaceOver(rows.first, rows.width, rows.height, rows.pitch);
     const Surface to = surfaceOver(out, picture.width, rowsOut, picture.width);
-    return from && to && SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) == 0;
+    if (!from || !to) throw std::bad_alloc{};
+    return SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) == 0;
 }
 
 SDL_Rect paintedPartOf(const Pixels& pixels, const SDL_Rect& area) {
@@ -207,7 +221,7 @@ Pixels Pixels::halved() const {
             .opaque = opaque};
 }
 
-Cells decodeCells(std::string_view file, Size cellSize, float width, Lanes& lanes) {
+Cells decodeCells(std::string_view file, Size cellSize, float width, Workers& workers) {
     const auto picture = readPictureFile(file);
     if (!picture) return {};
     const Size whole{static_cast<float>(picture->width), static_cast<float>(picture->height)};
@@ -228,7 +242,7 @@ Cells decodeCells(std::string_view file, Size cellSize, float width, Lanes& lane
     }
     shrunk.rgba.resize(static_cast<std::size_t>(shrunk.width) * static_cast<std::size_t>(shrunk.height));
     std::atomic<bool> damaged = false;
-    lanes.run(picture->bands.size(), [&](std::size_t band) {
+    workers.forEach(picture->bands.size(), [&](std::size_t band) {
         if (!decodeBand(picture->bands[band], picture->width, shrinking, shrunk, tops[band])) damaged = true;
     });
     if (damaged) return {};
@@ -242,7 +256,7 @@ Cells decodeCells(std::string_view file, Size cellSize, float width, Lanes& lane
     }
     const auto perRow = static_cast<std::size_t>(across);
     cells.pieces.resize(perRow * static_cast<std::size_t>(down));
-    lanes.run(cells.pieces.size(), [&](std::size_t piece) {
+    workers.forEach(cells.pieces.size(), [&](std::size_t piece) {
         const std::size_t row = piece / perRow;
         const std::size_t column = piece % perRow;
         const auto x = [&](std::size_t edge) { return static_cast<float>(edge) * cell.width * right; };

@@ -2,7 +2,7 @@
 
 #include "engine/geometry.h"
 #include "engine/platform.h"
-#include "platform/lanes.h"
+#include "platform/workers.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,9 @@
 struct SDL_Surface;
 
 namespace pellumire {
+
+/// Nothing in the app is drawn much under an eighth of its size in its file, which is three halvings.
+inline constexpr std::size_t mostHalvings = 3;
 
 struct Pixel {
     std::uint8_t red;
@@ -65,8 +68,9 @@ struct Cells {
 };
 
 /// The cells of a sprite sheet, or a whole picture as one cell; none if the file is damaged. The size of a cell is
-/// in the drawing's units. Each is shrunk to just no narrower than `width` pixels, and to no less than an eighth of
-/// its size in the file. Safe on any thread.
-Cells decodeCells(std::string_view file, Size cellSize, float width, Lanes& lanes);
+/// in the drawing's units. Each is shrunk to just no narrower than `width` pixels, and to no more halvings than
+/// `mostHalvings` smaller than in the file. Safe on any thread. Throws `std::bad_alloc` when a band that is not
+/// damaged cannot be decoded now, for want of memory.
+Cells decodeCells(std::string_view file, Size cellSize, float width, Workers& workers);
 
 } // namespace pellumire

@@ -22,7 +22,12 @@ void Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint
     if (!pixels_.rgba.empty()) {
         texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels_.width,
                                          pixels_.height));
-        SDL_UpdateTexture(texture_.get(), nullptr, pixels_.rgba.data(), pixels_.width * 4);
+        if (!texture_ || SDL_UpdateTexture(texture_.get(), nullptr, pixels_.rgba.data(), pixels_.width * 4) != 0) {
+            failure_ = SDL_GetError();
+            texture_.reset();
+            return;
+        }
+        failure_.clear();
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
         pixels_.rgba = decltype(pixels_.rgba){};
     }

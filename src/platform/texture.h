@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace pellumire {
 
 /// Every colour that reaches SDL is premultiplied by its opacity.
@@ -20,9 +22,13 @@ public:
     std::size_t bytes() const { return std::size_t{4} * static_cast<std::size_t>(pixels_.width * pixels_.height); }
     /// `toScreen` places the unit square of the whole picture, in pixels.
     void draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend);
+    /// Why the pixels could not be moved to the graphics device at the latest try; they are tried again at the next
+    /// draw.
+    const std::string& failure() const { return failure_; }
 
 private:
     Pixels pixels_;
+    std::string failure_;
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/window.h"
 
-#include "platform/heap.h"
-
 #include <stdexcept>
 #include <string>
 
@@ -24,8 +22,6 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // The graphics driver is the first to start threads.
-    shareOneHeap();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display");
 
     // Finding no display, SDL falls back to an invisible one without a word.

@@ -1,4 +1,5 @@
 #include "platform/owned.h"
+#include "platform/picture_file.h"
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 
@@ -107,20 +108,42 @@ TEST_F(Drawing, AnOutlineRunsEvenlyAroundEveryLetter) {
 }
 
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamedOnceAndLeftOut) {
-    std::vector<std::string> damaged{folder.path() / "damaged.png"};
-    std::ofstream{damaged.back()} << "not a picture";
-    for (const char* name : {"cells.png", "ramp.jpg"}) {
+    const auto bands = [](const std::string& name) {
+        std::vector<std::string> bands;
         const std::string whole = contentsOf(baked(name));
+        const auto file = readPictureFile(whole);
+        for (const auto& band : file.value().bands) bands.emplace_back(band.bytes);
+        return bands;
+    };
+    const auto joined = [](const std::vector<std::string>& bands, std::size_t from, std::size_t to) {
+        std::string file;
+        for (std::size_t band = from; band < to; ++band) file += bands[band];
+        return file;
+    };
+    const auto ramp = bands("ramp.png");
+    auto streaked = bands("ramp.jpg");
+    streaked[3][streaked[3].size() - 40] ^= 0x55;
+    const std::vector<std::pair<std::string, std::string>> damage{
+        {"notapicture.png", "not a picture"},
+        {"cutinaband.png", contentsOf(baked("cells.png")).substr(0, contentsOf(baked("cells.png")).size() - 20)},
+        {"cutinaband.jpg", contentsOf(baked("ramp.jpg")).substr(0, contentsOf(baked("ramp.jpg")).size() - 20)},
+        {"cutbetweenbands.png", joined(ramp, 0, 5)},
+        {"bandleftout.png", joined(ramp, 0, 2) + joined(ramp, 3, ramp.size())},
+        {"streaked.jpg", joined(streaked, 0, streaked.size())},
+    };
+    std::vector<std::string> damaged;
+    for (const auto& [name, bytes] : damage) {
         damaged.push_back(folder.path() / name);
-        std::ofstream{damaged.back(), std::ios::binary} << whole.substr(0, whole.size() - 20);
+        std::ofstream{damaged.back(), std::ios::binary} << bytes;
     }
     for (int round = 0; round < 2; ++round) {
         view().addImage("missing.png", {.size = {100, 100}});
         for (const std::string& path : damaged) view().addImage(path, {.size = {100, 100}});
         look();
     }
-    EXPECT_THAT(player.takeWarnings(), ElementsAre(HasSubstr("missing.png"), HasSubstr("damaged.png"),
-                                                   HasSubstr("cells.png"), HasSubstr("ramp.jpg")));
+    std::vector<testing::Matcher<std::string>> named{HasSubstr("missing.png is missing")};
+    for (const auto& [name, bytes] : damage) named.push_back(HasSubstr(name + " is damaged"));
+    EXPECT_THAT(player.takeWarnings(), testing::UnorderedElementsAreArray(named));
 }
 
 TEST_F(Drawing, BandsOfAPictureMeetWithoutASeamAtAnySize) {
