@@ -39,7 +39,8 @@ std::size_t halvingsFor(float fullWidth, float drawnWidth) {
 PictureCache::PictureCache(Host& host, Files& files)
     : host_(host), files_(files), workers_(std::clamp(SDL_GetCPUCount(), 1, mostWorkers), mostAtOnce) {
     // Done here, since the workers must not be the first to load the codecs.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    constexpr int codecs = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(codecs) & codecs) != codecs) host_.warn(std::string{"pictures cannot be decoded: "} + IMG_GetError());
     if (!workers_.shortOfThreads().empty()) {
         host_.warn("pictures are decoded on " + std::to_string(workers_.count()) +
                    " threads, as no more could start: " + workers_.shortOfThreads());
