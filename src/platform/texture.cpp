@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace pellumire {
+namespace {
+
+/// In pixels of the piece: small enough to leave out most of a picture's clear middle, large enough to be few.
+constexpr int tileSide = 32;
+
+} // namespace
 
 SDL_Color premultiplied(Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.F, 1.F) * 255)); };
@@ -18,7 +25,27 @@ SDL_BlendMode blendModeFor(Blend blend) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-void Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend) {
+Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
+    if (pixels_.opaque || pixels_.rgba.empty()) return;
+    tileColumns_ = (pixels_.width + tileSide - 1) / tileSide;
+    const int tileRows = (pixels_.height + tileSide - 1) / tileSide;
+    clear_.assign(static_cast<std::size_t>(tileColumns_ * tileRows), true);
+    // Linear filtering reaches one pixel beyond a painted one.
+    const auto paint = [&](int x, int y) {
+        for (const int row : {std::max(y - 1, 0) / tileSide, std::min(y + 1, pixels_.height - 1) / tileSide}) {
+            for (const int column : {std::max(x - 1, 0) / tileSide, std::min(x + 1, pixels_.width - 1) / tileSide})
+                clear_[static_cast<std::size_t>(row * tileColumns_ + column)] = false;
+        }
+    };
+    const Pixel* pixel = pixels_.rgba.data();
+    for (int y = 0; y < pixels_.height; ++y) {
+        for (int x = 0; x < pixels_.width; ++x, ++pixel) {
+            if (pixel->alpha != 0) paint(x, y);
+        }
+    }
+}
+
+double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area) {
     if (!pixels_.rgba.empty()) {
         texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels_.width,
                                          pixels_.height));
@@ -26,7 +53,7 @@ void Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
         pixels_.rgba = decltype(pixels_.rgba){};
     }
-    if (!texture_) return;
+    if (!texture_) return 0;
 
     // Not blending a background saves a software renderer much of the frame.
     const bool covers = pixels_.opaque && tint.alpha >= 1 && blend == Blend::normal;
@@ -38,9 +65,55 @@ void Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint
         const Vec at = toScreen(Vec{std::lerp(place.left, place.right, u), std::lerp(place.top, place.bottom, v)});
         return SDL_Vertex{{at.x, at.y}, color, {u, v}};
     };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture_.get(), corners.data(), corners.size(), triangles.data(), triangles.size());
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> triangles;
+    double filled = 0;
+    const auto addQuad = [&](float left, float top, float right, float bottom) {
+        const std::array quad{corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
+        std::vector<Vec> points;
+        for (const SDL_Vertex& vertex : quad) points.push_back({vertex.position.x, vertex.position.y});
+        const Rect spread = Rect::enclosing(points);
+        const SDL_FRect bounds{spread.left, spread.top, spread.right - spread.left, spread.bottom - spread.top};
+        const SDL_FRect clip{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                             static_cast<float>(area.h)};
+        SDL_FRect overlap;
+        if (!SDL_IntersectFRect(&bounds, &clip, &overlap)) return;
+        filled += static_cast<double>(overlap.w) * overlap.h;
+        const int first = static_cast<int>(corners.size());
+        corners.insert(corners.end(), quad.begin(), quad.end());
+        for (const int index : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + index);
+    };
+
+    // Turned, the tiles' seams would not fall on the same pixels as the whole picture's.
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    if (clear_.empty() || !upright) {
+        addQuad(0, 0, 1, 1);
+    } else {
+        const int tileRows = static_cast<int>(clear_.size()) / tileColumns_;
+        const auto across = [&](int column) {
+            return std::min(static_cast<float>(column * tileSide) / pixels_.width, 1.F);
+        };
+        const auto down = [&](int row) { return std::min(static_cast<float>(row * tileSide) / pixels_.height, 1.F); };
+        for (int row = 0; row < tileRows; ++row) {
+            const auto isClear = [&](int column) {
+                return clear_[static_cast<std::size_t>(row * tileColumns_ + column)];
+            };
+            for (int column = 0; column < tileColumns_;) {
+                if (isClear(column)) {
+                    ++column;
+                    continue;
+                }
+                const int start = column;
+                while (column < tileColumns_ && !isClear(column)) ++column;
+                addQuad(across(start), down(row), across(column), down(row + 1));
+            }
+        }
+    }
+    if (!triangles.empty()) {
+        SDL_RenderGeometry(renderer, texture_.get(), corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                           static_cast<int>(triangles.size()));
+    }
+    return filled;
 }
 
 } // namespace pellumire
