@@ -46,28 +46,48 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
 }
 
-/// Joins the areas that overlap, or that lie so near that one area around both is hardly larger, and keeps them
-/// on the screen. Many small areas cost more to draw than one around them.
-std::vector<SDL_Rect> merged(std::vector<SDL_Rect> areas, const SDL_Rect& screen) {
-    constexpr double slack = 64.0 * 64.0;
-    for (SDL_Rect& area : areas) {
-        if (!SDL_IntersectRect(&area, &screen, &area)) area = {};
-    }
-    std::erase_if(areas, [](const SDL_Rect& area) { return SDL_RectEmpty(&area); });
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
-            for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
-                SDL_Rect both;
-                SDL_UnionRect(&areas[i], &areas[j], &both);
-                if (areaOf(both) <= areaOf(areas[i]) + areaOf(areas[j]) + slack) {
-                    areas[i] = both;
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    joined = true;
-                }
-            }
+/// The cells of a grid over the screen that the rectangles touch, as few rectangles. The grid's cells are as
+/// large as a software renderer's tiles: smaller areas would cost more to draw than they save.
+std::vector<SDL_Rect> cellsUnder(const std::vector<SDL_Rect>& rects, const SDL_Rect& screen) {
+    constexpr int side = 64;
+    const int columns = (screen.w + side - 1) / side;
+    const int rows = (screen.h + side - 1) / side;
+    std::vector<bool> touched(static_cast<std::size_t>(columns * rows));
+    for (const SDL_Rect& rect : rects) {
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&rect, &screen, &shown)) continue;
+        for (int row = shown.y / side; row <= (shown.y + shown.h - 1) / side; ++row) {
+            for (int column = shown.x / side; column <= (shown.x + shown.w - 1) / side; ++column)
+                touched[static_cast<std::size_t>(row * columns + column)] = true;
         }
     }
+    // Runs of cells along each row, each joined to the one just above it when they reach as far.
+    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect> open;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<SDL_Rect> next;
+        for (int column = 0; column < columns;) {
+            if (!touched[static_cast<std::size_t>(row * columns + column)]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && touched[static_cast<std::size_t>(row * columns + column)]) ++column;
+            const SDL_Rect run{start * side, row * side, (column - start) * side, side};
+            const auto above =
+                std::ranges::find_if(open, [&](const SDL_Rect& area) { return area.x == run.x && area.w == run.w; });
+            if (above == open.end()) {
+                next.push_back(run);
+            } else {
+                next.push_back({above->x, above->y, above->w, above->h + side});
+                open.erase(above);
+            }
+        }
+        areas.insert(areas.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    areas.insert(areas.end(), open.begin(), open.end());
+    for (SDL_Rect& area : areas) SDL_IntersectRect(&area, &screen, &area);
     return areas;
 }
 
@@ -216,17 +236,17 @@ std::vector<SDL_Rect> Renderer::damage(const Frame& frame) {
         }
     }
 
-    std::vector<SDL_Rect> areas;
-    const auto add = [&areas](const SDL_Rect& bounds) {
-        if (!SDL_RectEmpty(&bounds)) areas.push_back(bounds);
+    std::vector<SDL_Rect> changed;
+    const auto add = [&changed](const Placed& placed) {
+        changed.insert(changed.end(), placed.footprint.begin(), placed.footprint.end());
     };
     for (std::size_t i = 0; i < rows; ++i) {
-        if (!kept[i]) add(placed_[first + i].bounds);
+        if (!kept[i]) add(placed_[first + i]);
     }
     for (std::size_t j = 0; j < columns; ++j) {
-        if (!keptBefore[j]) add(placedBefore_[first + j].bounds);
+        if (!keptBefore[j]) add(placedBefore_[first + j]);
     }
-    return merged(std::move(areas), screenRect(screenSize()));
+    return cellsUnder(changed, screenRect(screenSize()));
 }
 
 void Renderer::repaint(const SDL_Rect& area) {
@@ -270,6 +290,7 @@ Renderer::Placed Renderer::place(const DrawnPicture& picture) {
     placed.stamps.push_back({texture, texture->bytes(), toScreen, picture.tint, picture.blend});
     placed.bounds = pixelsAround(spread);
     const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    for (const Rect& part : texture->paintedParts(upright)) placed.footprint.push_back(pixelsAround(toScreen(part)));
     if (upright && texture->opaque() && picture.tint.alpha >= 1 && picture.blend == Blend::normal) {
         placed.covers = pixelsWithin(spread);
     }
@@ -295,6 +316,7 @@ Renderer::Placed Renderer::place(const DrawnText& text) {
         placed.stamps.push_back({&cached.texture, cached.texture.bytes(), lineToScreen, color, Blend::normal});
         const SDL_Rect bounds = pixelsAround(lineToScreen(unitSquare));
         SDL_UnionRect(&placed.bounds, &bounds, &placed.bounds);
+        placed.footprint.push_back(bounds);
     };
     for (const TextLayout::Line& line : layout.lines) {
         // Text that is neither scaled nor turned is sharpest on whole pixels.
@@ -326,9 +348,11 @@ Renderer::Placed Renderer::place(const DrawnShape& shape) {
     Mesh mesh = meshOf(shape, content_.toScreen());
     std::vector<Vec> corners;
     for (const SDL_Vertex& vertex : mesh.vertices) corners.push_back({vertex.position.x, vertex.position.y});
+    const SDL_Rect bounds = corners.empty() ? SDL_Rect{} : pixelsAround(Rect::enclosing(corners));
     return {.vertices = std::move(mesh.vertices),
             .triangles = std::move(mesh.triangles),
-            .bounds = corners.empty() ? SDL_Rect{} : pixelsAround(Rect::enclosing(corners))};
+            .bounds = bounds,
+            .footprint = {bounds}};
 }
 
 bool Renderer::savePng(const std::string& path) const {

@@ -57,6 +57,8 @@ private:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> triangles;
         SDL_Rect bounds{};
+        /// Around each painted part.
+        std::vector<SDL_Rect> footprint;
         /// Of a picture that hides everything beneath it there.
         SDL_Rect covers{};
     };

@@ -70,10 +70,12 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
     double filled = 0;
     const auto addQuad = [&](float left, float top, float right, float bottom) {
         const std::array quad{corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
-        std::vector<Vec> points;
-        for (const SDL_Vertex& vertex : quad) points.push_back({vertex.position.x, vertex.position.y});
-        const Rect spread = Rect::enclosing(points);
-        const SDL_FRect bounds{spread.left, spread.top, spread.right - spread.left, spread.bottom - spread.top};
+        const auto [leftmost, rightmost] =
+            std::ranges::minmax(quad, {}, [](const SDL_Vertex& at) { return at.position.x; });
+        const auto [topmost, bottommost] =
+            std::ranges::minmax(quad, {}, [](const SDL_Vertex& at) { return at.position.y; });
+        const SDL_FRect bounds{leftmost.position.x, topmost.position.y, rightmost.position.x - leftmost.position.x,
+                               bottommost.position.y - topmost.position.y};
         const SDL_FRect clip{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
                              static_cast<float>(area.h)};
         SDL_FRect overlap;
@@ -86,34 +88,44 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
 
     // Turned, the tiles' seams would not fall on the same pixels as the whole picture's.
     const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    if (clear_.empty() || !upright) {
-        addQuad(0, 0, 1, 1);
-    } else {
-        const int tileRows = static_cast<int>(clear_.size()) / tileColumns_;
-        const auto across = [&](int column) {
-            return std::min(static_cast<float>(column * tileSide) / pixels_.width, 1.F);
-        };
-        const auto down = [&](int row) { return std::min(static_cast<float>(row * tileSide) / pixels_.height, 1.F); };
-        for (int row = 0; row < tileRows; ++row) {
-            const auto isClear = [&](int column) {
-                return clear_[static_cast<std::size_t>(row * tileColumns_ + column)];
-            };
-            for (int column = 0; column < tileColumns_;) {
-                if (isClear(column)) {
-                    ++column;
-                    continue;
-                }
-                const int start = column;
-                while (column < tileColumns_ && !isClear(column)) ++column;
-                addQuad(across(start), down(row), across(column), down(row + 1));
-            }
-        }
+    for (const Rect& part : upright ? paintedParts(true) : std::vector{place}) {
+        const auto fraction = [](float at, float from, float to) { return (at - from) / (to - from); };
+        addQuad(fraction(part.left, place.left, place.right), fraction(part.top, place.top, place.bottom),
+                fraction(part.right, place.left, place.right), fraction(part.bottom, place.top, place.bottom));
     }
     if (!triangles.empty()) {
         SDL_RenderGeometry(renderer, texture_.get(), corners.data(), static_cast<int>(corners.size()), triangles.data(),
                            static_cast<int>(triangles.size()));
     }
     return filled;
+}
+
+std::vector<Rect> Texture::paintedParts(bool inRuns) const {
+    const Rect& place = pixels_.place;
+    if (clear_.empty()) return {place};
+    const auto across = [&](int column) {
+        return std::lerp(place.left, place.right,
+                         std::min(static_cast<float>(column * tileSide) / static_cast<float>(pixels_.width), 1.F));
+    };
+    const auto down = [&](int row) {
+        return std::lerp(place.top, place.bottom,
+                         std::min(static_cast<float>(row * tileSide) / static_cast<float>(pixels_.height), 1.F));
+    };
+    std::vector<Rect> parts;
+    const int tileRows = static_cast<int>(clear_.size()) / tileColumns_;
+    for (int row = 0; row < tileRows; ++row) {
+        const auto isClear = [&](int column) { return clear_[static_cast<std::size_t>(row * tileColumns_ + column)]; };
+        for (int column = 0; column < tileColumns_;) {
+            if (isClear(column)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < tileColumns_ && !isClear(column) && (inRuns || column == start)) ++column;
+            parts.push_back({across(start), down(row), across(column), down(row + 1)});
+        }
+    }
+    return parts;
 }
 
 } // namespace pellumire

@@ -24,6 +24,9 @@ public:
     /// `toScreen` places the unit square of the whole picture, in pixels. Draws only what may show in `area`, and
     /// gives the number of pixels filled.
     double draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area);
+    /// The parts of the whole picture's unit square that hold paint: runs of tiles along each row, or the tiles
+    /// one by one, which follow a turned picture's outline more closely.
+    std::vector<Rect> paintedParts(bool inRuns) const;
 
 private:
     Pixels pixels_;

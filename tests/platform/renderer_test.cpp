@@ -223,9 +223,10 @@ TEST_P(DrawingOverTheLastFrame, FillsOnlyAroundWhatChanged) {
     // The copy from the canvas to the screen fills it once.
     const double shown = GetParam() ? 0 : screen;
     EXPECT_EQ(unchanged, shown);
-    // The star, and the background and the curtains behind and over it: nothing of the picture in between.
+    // The star, and the background and the curtains behind and over it, in the tiles of 64 pixels that it touches:
+    // at most four, and none of the picture in between.
     EXPECT_GT(moved - shown, 40.0 * 20);
-    EXPECT_LT(moved - shown, 3 * 42.0 * 22);
+    EXPECT_LT(moved - shown, 3 * 128.0 * 128);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptOnACanvasOrOnTheScreen, DrawingOverTheLastFrame, testing::Bool());
