@@ -27,21 +27,24 @@ SDL_BlendMode blendModeFor(Blend blend) {
 
 Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
     if (pixels_.opaque || pixels_.rgba.empty()) return;
-    tileColumns_ = (pixels_.width + tileSide - 1) / tileSide;
-    const int tileRows = (pixels_.height + tileSide - 1) / tileSide;
-    clear_.assign(static_cast<std::size_t>(tileColumns_ * tileRows), true);
-    // Linear filtering reaches one pixel beyond a painted one.
-    const auto paint = [&](int x, int y) {
-        for (const int row : {std::max(y - 1, 0) / tileSide, std::min(y + 1, pixels_.height - 1) / tileSide}) {
-            for (const int column : {std::max(x - 1, 0) / tileSide, std::min(x + 1, pixels_.width - 1) / tileSide})
-                clear_[static_cast<std::size_t>(row * tileColumns_ + column)] = false;
+    const int width = pixels_.width;
+    const int height = pixels_.height;
+    tileColumns_ = (width + tileSide - 1) / tileSide;
+    const int tileRows = (height + tileSide - 1) / tileSide;
+    // Linear filtering reaches one pixel beyond a painted one, so a tile is looked at with a pixel around it.
+    const auto isClear = [&](int column, int row) {
+        const int left = std::max(column * tileSide - 1, 0);
+        const int right = std::min((column + 1) * tileSide + 1, width);
+        for (int y = std::max(row * tileSide - 1, 0); y < std::min((row + 1) * tileSide + 1, height); ++y) {
+            const Pixel* line = pixels_.rgba.data() + static_cast<std::ptrdiff_t>(y) * width;
+            if (std::any_of(line + left, line + right, [](const Pixel& pixel) { return pixel.alpha != 0; }))
+                return false;
         }
+        return true;
     };
-    const Pixel* pixel = pixels_.rgba.data();
-    for (int y = 0; y < pixels_.height; ++y) {
-        for (int x = 0; x < pixels_.width; ++x, ++pixel) {
-            if (pixel->alpha != 0) paint(x, y);
-        }
+    clear_.reserve(static_cast<std::size_t>(tileColumns_ * tileRows));
+    for (int row = 0; row < tileRows; ++row) {
+        for (int column = 0; column < tileColumns_; ++column) clear_.push_back(isClear(column, row));
     }
 }
 
