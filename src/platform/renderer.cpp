@@ -46,10 +46,10 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
 }
 
-/// The cells of a grid over the screen that the rectangles touch, as few rectangles. The grid's cells are as
-/// large as a software renderer's tiles: smaller areas would cost more to draw than they save.
+/// The cells of a grid over the screen that the rectangles touch, as few rectangles. Cells of 32 pixels drew the
+/// main menu in less time than cells of 64, whose corners held more of the background.
 std::vector<SDL_Rect> cellsUnder(const std::vector<SDL_Rect>& rects, const SDL_Rect& screen) {
-    constexpr int side = 64;
+    constexpr int side = 32;
     const int columns = (screen.w + side - 1) / side;
     const int rows = (screen.h + side - 1) / side;
     std::vector<bool> touched(static_cast<std::size_t>(columns * rows));

@@ -223,10 +223,10 @@ TEST_P(DrawingOverTheLastFrame, FillsOnlyAroundWhatChanged) {
     // The copy from the canvas to the screen fills it once.
     const double shown = GetParam() ? 0 : screen;
     EXPECT_EQ(unchanged, shown);
-    // The star, and the background and the curtains behind and over it, in the tiles of 64 pixels that it touches:
-    // at most four, and none of the picture in between.
+    // The star, and the background and the curtains behind and over it, in the cells of 32 pixels that it touches:
+    // at most six, and none of the picture in between.
     EXPECT_GT(moved - shown, 40.0 * 20);
-    EXPECT_LT(moved - shown, 3 * 128.0 * 128);
+    EXPECT_LT(moved - shown, 3 * 96.0 * 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptOnACanvasOrOnTheScreen, DrawingOverTheLastFrame, testing::Bool());
