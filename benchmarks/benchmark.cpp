@@ -99,6 +99,8 @@ public:
     }
 
     Engine& engine() { return app_.engine; }
+    Renderer& renderer() { return desktop_.renderer(); }
+    double screenArea() const { return desktop_.screenSize().width * desktop_.screenSize().height; }
 
 private:
     void tapText(const std::string& label) {
@@ -208,16 +210,48 @@ double rest(Afternoon& app, State& state) {
     return toSeconds(time);
 }
 
+/// A scene in motion: the share of a core that it takes, and how often over its frames fill the screen, as they
+/// are drawn and as they would be if each were drawn whole.
+double animate(Afternoon& app, const Visit& visit, State& state) {
+    constexpr auto time = 5s;
+    app.open(visit);
+    app.run(1s);
+    const Renderer::Fill before = app.renderer().fill();
+    state.counters["percent_of_a_core"] = 100 * app.run(time);
+    const Renderer::Fill after = app.renderer().fill();
+    const double frames = static_cast<double>(std::max<std::int64_t>(after.frames - before.frames, 1));
+    state.counters["frames_per_second"] = frames / toSeconds(time);
+    state.counters["overdraw"] = (after.pixels - before.pixels) / frames / app.screenArea();
+    state.counters["overdraw_drawn_whole"] = (after.whole - before.whole) / frames / app.screenArea();
+    if (app.engine().scenes().current() != visit.scene) state.SetLabel("left for " + app.engine().scenes().current());
+    return toSeconds(time);
+}
+
+/// The stage show, the sing-alongs and a level of each game that moves all the time.
+std::vector<Visit> animatedScenes() {
+    return {{"charmenu"},
+            {"alphabetsongasian"},
+            {"alphabetsongbeatbox"},
+            {"alphabetsongworld"},
+            {"alphabetsongpiano"},
+            {"Skyletters.level1", {}, "Start"},
+            balloonLevel("balloonpop", 4)};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // As the app does, so that its memory is measured as it is.
     shareOneHeap();
-    if (argc != 4) {
+    if (argc < 4) {
         std::cerr << "Start this through benchmarks/run.sh.\n";
         return 2;
     }
     Afternoon app{parseSize(argv[2]), argv[1], std::stod(argv[3])};
+    // What follows is for the benchmark library, such as --benchmark_filter=in_motion.
+    argv[3] = argv[0];
+    int options = argc - 3;
+    benchmark::Initialize(&options, argv + 3);
 
     add("first_frame", [&](State&) { return app.firstFrame; });
     add("main_menu", [&](State& state) {
@@ -235,6 +269,9 @@ int main(int argc, char** argv) {
         app.open({"alphabetmenu"});
         return rest(app, state);
     });
+    for (const Visit& visit : animatedScenes()) {
+        add("in_motion/" + visit.scene, [&app, visit](State& state) { return animate(app, visit, state); });
+    }
     add("minimised", [&](State& state) {
         app.open({"charmenu"});
         app.engine().systemEvent(SystemEvent::suspend);

@@ -36,6 +36,10 @@ void Desktop::run(Engine& engine) {
 
 void Desktop::handle(const SDL_Event& event, Engine& engine) {
     if (event.type == SDL_QUIT) requestExit();
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        onScreen_.reset();
+        if (renderer_) renderer_->forget();
+    }
     if (event.type == SDL_WINDOWEVENT) {
         onScreen_.reset();
         if (const Size size = screenSize(); size.width > 0 && size.height > 0) engine.resizeScreen(size);

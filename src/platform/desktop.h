@@ -22,6 +22,8 @@ public:
     void run(Engine& engine);
     /// Draws the world, unless it looks just as it did the last time.
     void show(const Engine& engine);
+    /// There once the first frame has been shown.
+    Renderer& renderer() { return *renderer_; }
 
 private:
     void log(std::string_view line) override;

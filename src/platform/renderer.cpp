@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,6 +13,83 @@ namespace {
 
 constexpr Rect unitSquare{0, 0, 1, 1};
 constexpr std::int64_t framesToKeepLines = 120;
+/// Beyond this many pairs of items the frames are compared item by item.
+constexpr std::size_t longestCommonRunLimit = 1 << 16;
+/// The side of the patch that tells whether the screen keeps what was drawn on it.
+constexpr int probeSide = 16;
+
+SDL_Rect screenRect(Size screen) {
+    return {0, 0, static_cast<int>(screen.width), static_cast<int>(screen.height)};
+}
+
+double areaOf(const SDL_Rect& rect) {
+    return static_cast<double>(rect.w) * rect.h;
+}
+
+/// The pixels whose centres may lie in the rectangle.
+SDL_Rect pixelsAround(const Rect& rect) {
+    const int left = static_cast<int>(std::floor(rect.left));
+    const int top = static_cast<int>(std::floor(rect.top));
+    return {left, top, static_cast<int>(std::ceil(rect.right)) - left, static_cast<int>(std::ceil(rect.bottom)) - top};
+}
+
+/// The pixels that lie wholly in the rectangle.
+SDL_Rect pixelsWithin(const Rect& rect) {
+    const int left = static_cast<int>(std::ceil(rect.left));
+    const int top = static_cast<int>(std::ceil(rect.top));
+    return {left, top, std::max(static_cast<int>(std::floor(rect.right)) - left, 0),
+            std::max(static_cast<int>(std::floor(rect.bottom)) - top, 0)};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !SDL_RectEmpty(&outer) && outer.x <= inner.x && outer.y <= inner.y &&
+           outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
+}
+
+/// The cells of a grid over the screen that the rectangles touch, as few rectangles. Cells of 32 pixels drew the
+/// main menu in less time than cells of 64, whose corners held more of the background.
+std::vector<SDL_Rect> cellsUnder(const std::vector<SDL_Rect>& rects, const SDL_Rect& screen) {
+    constexpr int side = 32;
+    const int columns = (screen.w + side - 1) / side;
+    const int rows = (screen.h + side - 1) / side;
+    std::vector<bool> touched(static_cast<std::size_t>(columns * rows));
+    for (const SDL_Rect& rect : rects) {
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&rect, &screen, &shown)) continue;
+        for (int row = shown.y / side; row <= (shown.y + shown.h - 1) / side; ++row) {
+            for (int column = shown.x / side; column <= (shown.x + shown.w - 1) / side; ++column)
+                touched[static_cast<std::size_t>(row * columns + column)] = true;
+        }
+    }
+    // Runs of cells along each row, each joined to the one just above it when they reach as far.
+    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect> open;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<SDL_Rect> next;
+        for (int column = 0; column < columns;) {
+            if (!touched[static_cast<std::size_t>(row * columns + column)]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && touched[static_cast<std::size_t>(row * columns + column)]) ++column;
+            const SDL_Rect run{start * side, row * side, (column - start) * side, side};
+            const auto above =
+                std::ranges::find_if(open, [&](const SDL_Rect& area) { return area.x == run.x && area.w == run.w; });
+            if (above == open.end()) {
+                next.push_back(run);
+            } else {
+                next.push_back({above->x, above->y, above->w, above->h + side});
+                open.erase(above);
+            }
+        }
+        areas.insert(areas.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    areas.insert(areas.end(), open.begin(), open.end());
+    for (SDL_Rect& area : areas) SDL_IntersectRect(&area, &screen, &area);
+    return areas;
+}
 
 /// Growing text is rasterised afresh only at every few steps of its growth, always a little too large.
 float steppedScale(float scale) {
@@ -37,28 +115,194 @@ Size Renderer::screenSize() const {
 
 void Renderer::draw(const Frame& frame, const ContentArea& content) {
     ++frame_;
+    ++fill_.frames;
     content_ = content;
 
     pictures_.prepare(frame, content);
+    const SDL_Rect screen = screenRect(screenSize());
+    placed_.clear();
+    fill_.whole += areaOf(screen);
+    for (const auto& item : frame.items) {
+        const Placed& placed =
+            placed_.emplace_back(std::visit([this](const auto& drawn) { return place(drawn); }, item));
+        SDL_Rect shown;
+        if (SDL_IntersectRect(&placed.bounds, &screen, &shown)) fill_.whole += areaOf(shown);
+    }
 
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    for (const auto& item : frame.items) std::visit([this](const auto& drawn) { drawItem(drawn); }, item);
+    SDL_Renderer* renderer = renderer_.get();
+    bool kept = intact_ && SDL_RectEquals(&screen, &drawnScreen_);
+    if (!keptOnScreen_) kept = makeCanvas() && kept;
+    SDL_SetRenderTarget(renderer, keptOnScreen_ ? nullptr : canvas_.get());
+    for (const SDL_Rect& area : kept ? damage(frame) : std::vector{screen}) repaint(area);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (!keptOnScreen_) {
+        SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+        fill_.pixels += areaOf(screen);
+    }
+
+    intact_ = true;
+    drawnScreen_ = screen;
+    drawn_ = frame;
+    std::swap(placed_, placedBefore_);
     std::erase_if(lines_, [this](const auto& entry) { return entry.second.lastFrame + framesToKeepLines < frame_; });
 }
 
-void Renderer::drawItem(const DrawnPicture& picture) {
-    if (!picture.transform(unitSquare).overlaps(content_.visible())) return;
-    if (Texture* texture = pictures_.textureFor(picture)) {
-        texture->draw(renderer_.get(), content_.toScreen() * picture.transform, picture.tint, picture.blend);
+bool Renderer::makeCanvas() {
+    const SDL_Rect screen = screenRect(screenSize());
+    int width = 0;
+    int height = 0;
+    if (canvas_ && SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &width, &height) == 0 && width == screen.w &&
+        height == screen.h) {
+        return true;
+    }
+    canvas_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
+    if (!canvas_) throw std::runtime_error(std::string{"The screen cannot be drawn off screen: "} + SDL_GetError());
+    // Copied pixel for pixel, which a software renderer does fastest.
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    return false;
+}
+
+void Renderer::present() {
+    SDL_Renderer* renderer = renderer_.get();
+    if (probed_ || !intact_) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    // Where the screen keeps what was drawn on it, as a software renderer's does, the next frame can be drawn
+    // there, and not copied whole. So a patch of the first frame is read before it is shown and after.
+    probed_ = true;
+    const auto [width, height] = screenSize();
+    const SDL_Rect patch = SDL_Rect{static_cast<int>(width) / 2, static_cast<int>(height) / 2, probeSide, probeSide};
+    std::vector<Uint32> before(probeSide * probeSide);
+    std::vector<Uint32> after(probeSide * probeSide, 1);
+    const bool read =
+        SDL_RenderReadPixels(renderer, &patch, SDL_PIXELFORMAT_ARGB8888, before.data(), probeSide * 4) == 0;
+    SDL_RenderPresent(renderer);
+    const bool readAgain =
+        SDL_RenderReadPixels(renderer, &patch, SDL_PIXELFORMAT_ARGB8888, after.data(), probeSide * 4) == 0;
+    // A patch all of one colour could be what a fresh buffer holds.
+    const bool telling = std::ranges::any_of(before, [&](Uint32 pixel) { return pixel != before.front(); });
+    keptOnScreen_ = read && readAgain && telling && before == after;
+    if (keptOnScreen_) canvas_.reset();
+}
+
+bool Renderer::unchanged(const Frame& frame, std::size_t item, std::size_t before) const {
+    const Placed& now = placed_[item];
+    const Placed& then = placedBefore_[before];
+    return frame.items[item] == drawn_.items[before] && SDL_RectEquals(&now.bounds, &then.bounds) &&
+           std::ranges::equal(now.stamps, then.stamps, [](const Stamp& one, const Stamp& other) {
+               return one.texture == other.texture && one.bytes == other.bytes;
+           });
+}
+
+std::vector<SDL_Rect> Renderer::damage(const Frame& frame) {
+    // The items that are kept, in the same order, are the longest run common to both frames; every other item of
+    // either changes the pixels under it.
+    const std::size_t count = frame.items.size();
+    const std::size_t countBefore = drawn_.items.size();
+    std::size_t first = 0;
+    while (first < count && first < countBefore && unchanged(frame, first, first)) ++first;
+    std::size_t end = count;
+    std::size_t endBefore = countBefore;
+    while (end > first && endBefore > first && unchanged(frame, end - 1, endBefore - 1)) --end, --endBefore;
+
+    std::vector<bool> kept(count - first);
+    std::vector<bool> keptBefore(endBefore - first);
+    const std::size_t rows = end - first;
+    const std::size_t columns = endBefore - first;
+    if (rows == columns) {
+        for (std::size_t i = 0; i < rows; ++i) kept[i] = keptBefore[i] = unchanged(frame, first + i, first + i);
+    } else if (rows * columns <= longestCommonRunLimit) {
+        // Lengths of the common runs of the items from (i, j) on.
+        std::vector<std::uint16_t> runs((rows + 1) * (columns + 1));
+        const auto run = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return runs[i * (columns + 1) + j]; };
+        for (std::size_t i = rows; i-- > 0;) {
+            for (std::size_t j = columns; j-- > 0;) {
+                run(i, j) = unchanged(frame, first + i, first + j) ? run(i + 1, j + 1) + 1
+                                                                   : std::max(run(i + 1, j), run(i, j + 1));
+            }
+        }
+        for (std::size_t i = 0, j = 0; i < rows && j < columns;) {
+            if (unchanged(frame, first + i, first + j) && run(i, j) == run(i + 1, j + 1) + 1) {
+                kept[i++] = keptBefore[j++] = true;
+            } else if (run(i + 1, j) >= run(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+
+    std::vector<SDL_Rect> changed;
+    const auto add = [&changed](const Placed& placed) {
+        changed.insert(changed.end(), placed.footprint.begin(), placed.footprint.end());
+    };
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (!kept[i]) add(placed_[first + i]);
+    }
+    for (std::size_t j = 0; j < columns; ++j) {
+        if (!keptBefore[j]) add(placedBefore_[first + j]);
+    }
+    return cellsUnder(changed, screenRect(screenSize()));
+}
+
+void Renderer::repaint(const SDL_Rect& area) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_RenderSetClipRect(renderer, &area);
+    // Nothing beneath the topmost picture that hides the whole area need be drawn.
+    auto bottom = std::ranges::find_if(placed_.rbegin(), placed_.rend(), [&area](const Placed& placed) {
+                      return contains(placed.covers, area);
+                  }).base();
+    if (bottom == placed_.begin()) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+        // Shapes are drawn in the renderer's own blend mode.
+        SDL_SetRenderDrawBlendMode(renderer, blendModeFor(Blend::normal));
+        fill_.pixels += areaOf(area);
+    } else {
+        --bottom;
+    }
+    for (auto item = bottom; item != placed_.end(); ++item) {
+        SDL_Rect overlap;
+        if (!SDL_IntersectRect(&item->bounds, &area, &overlap)) continue;
+        for (const Stamp& stamp : item->stamps) {
+            fill_.pixels += stamp.texture->draw(renderer, stamp.toScreen, stamp.tint, stamp.blend, area);
+        }
+        if (!item->triangles.empty()) {
+            fill_.pixels += areaOf(overlap);
+            SDL_RenderGeometry(renderer, nullptr, item->vertices.data(), static_cast<int>(item->vertices.size()),
+                               item->triangles.data(), static_cast<int>(item->triangles.size()));
+        }
     }
 }
 
-void Renderer::drawItem(const DrawnText& text) {
+Renderer::Placed Renderer::place(const DrawnPicture& picture) {
+    Placed placed;
+    if (!picture.transform(unitSquare).overlaps(content_.visible())) return placed;
+    Texture* texture = pictures_.textureFor(picture);
+    if (texture == nullptr) return placed;
+    const Transform toScreen = content_.toScreen() * picture.transform;
+    const Rect spread = toScreen(texture->place());
+    placed.stamps.push_back({texture, texture->bytes(), toScreen, picture.tint, picture.blend});
+    placed.bounds = pixelsAround(spread);
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    for (const Rect& part : texture->paintedParts(upright)) placed.footprint.push_back(pixelsAround(toScreen(part)));
+    if (upright && texture->opaque() && picture.tint.alpha >= 1 && picture.blend == Blend::normal) {
+        placed.covers = pixelsWithin(spread);
+    }
+    return placed;
+}
+
+Renderer::Placed Renderer::place(const DrawnText& text) {
+    Placed placed;
     const TextLayout& layout = *text.layout;
     const float scale = length(text.transform.xAxis);
     if (scale <= 0 || !text.transform(Rect{0, 0, layout.box.width, layout.box.height}).overlaps(content_.visible()))
-        return;
+        return placed;
 
     const float density = content_.pixelsPerUnit();
     const float pixelsPerEm = std::max(std::round(layout.em * density * steppedScale(scale)), 1.F);
@@ -67,19 +311,23 @@ void Renderer::drawItem(const DrawnText& text) {
     const int outline = text.outlineWidth > 0
                             ? std::max(static_cast<int>(std::round(text.outlineWidth / layout.em * pixelsPerEm)), 1)
                             : 0;
+    const auto stamp = [&](CachedLine& cached, const Transform& fromPen, Color color) {
+        const Transform lineToScreen = fromPen * cached.aroundPen;
+        placed.stamps.push_back({&cached.texture, cached.texture.bytes(), lineToScreen, color, Blend::normal});
+        const SDL_Rect bounds = pixelsAround(lineToScreen(unitSquare));
+        SDL_UnionRect(&placed.bounds, &bounds, &placed.bounds);
+        placed.footprint.push_back(bounds);
+    };
     for (const TextLayout::Line& line : layout.lines) {
         // Text that is neither scaled nor turned is sharpest on whole pixels.
         const Vec pen = toScreen(line.start);
         const float unitsPerPixel = layout.em / pixelsPerEm;
         const Transform fromPen = plain ? Transform::placing({std::round(pen.x), std::round(pen.y)})
                                         : toScreen * Transform::placing(line.start, {unitsPerPixel, unitsPerPixel});
-        if (outline > 0) {
-            CachedLine& edge = lineFor(line.text, static_cast<int>(pixelsPerEm), outline);
-            edge.texture.draw(renderer_.get(), fromPen * edge.aroundPen, text.outline, Blend::normal);
-        }
-        CachedLine& cached = lineFor(line.text, static_cast<int>(pixelsPerEm), 0);
-        cached.texture.draw(renderer_.get(), fromPen * cached.aroundPen, text.color, Blend::normal);
+        if (outline > 0) stamp(lineFor(line.text, static_cast<int>(pixelsPerEm), outline), fromPen, text.outline);
+        stamp(lineFor(line.text, static_cast<int>(pixelsPerEm), 0), fromPen, text.color);
     }
+    return placed;
 }
 
 Renderer::CachedLine& Renderer::lineFor(const std::string& text, int pixelsPerEm, int outline) {
@@ -96,10 +344,15 @@ Renderer::CachedLine& Renderer::lineFor(const std::string& text, int pixelsPerEm
     return entry->second;
 }
 
-void Renderer::drawItem(const DrawnShape& shape) {
-    const Mesh mesh = meshOf(shape, content_.toScreen());
-    SDL_RenderGeometry(renderer_.get(), nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
-                       mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
+Renderer::Placed Renderer::place(const DrawnShape& shape) {
+    Mesh mesh = meshOf(shape, content_.toScreen());
+    std::vector<Vec> corners;
+    for (const SDL_Vertex& vertex : mesh.vertices) corners.push_back({vertex.position.x, vertex.position.y});
+    const SDL_Rect bounds = corners.empty() ? SDL_Rect{} : pixelsAround(Rect::enclosing(corners));
+    return {.vertices = std::move(mesh.vertices),
+            .triangles = std::move(mesh.triangles),
+            .bounds = bounds,
+            .footprint = {bounds}};
 }
 
 bool Renderer::savePng(const std::string& path) const {

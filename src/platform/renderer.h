@@ -9,18 +9,30 @@
 
 namespace pellumire {
 
-/// Draws frames into a window with OpenGL.
+/// Draws frames into a window with OpenGL. The picture is kept between frames, and only the parts of it that
+/// have changed are drawn again.
 class Renderer {
 public:
+    /// Pixels filled, over all the frames drawn, counting the rectangle around each piece drawn.
+    struct Fill {
+        std::int64_t frames = 0;
+        double pixels = 0;
+        /// What drawing every frame whole would have filled: the screen cleared, and every item drawn over it.
+        double whole = 0;
+    };
+
     /// Throws when the window cannot have an OpenGL renderer.
     Renderer(SDL_Window& window, Font& font, PictureCache& pictures);
 
     /// In pixels, which on a dense screen are more than the window's points.
     Size screenSize() const;
     void draw(const Frame& frame, const ContentArea& content);
-    void present() { SDL_RenderPresent(renderer_.get()); }
+    void present();
     /// Saves what has been drawn and not yet presented.
     bool savePng(const std::string& path) const;
+    /// Draws the next frame whole, as when the kept picture has been lost.
+    void forget() { intact_ = false; }
+    Fill fill() const { return fill_; }
 
 private:
     struct CachedLine {
@@ -29,11 +41,39 @@ private:
         Transform aroundPen;
         std::int64_t lastFrame = 0;
     };
+    /// A texture drawn once.
+    struct Stamp {
+        Texture* texture = nullptr;
+        /// With the texture's address, tells one texture from another that has taken its place.
+        std::size_t bytes = 0;
+        /// From the unit square to pixels.
+        Transform toScreen;
+        Color tint;
+        Blend blend = Blend::normal;
+    };
+    /// How one item of a frame is drawn, and the pixels that it may change.
+    struct Placed {
+        std::vector<Stamp> stamps;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> triangles;
+        SDL_Rect bounds{};
+        /// Around each painted part.
+        std::vector<SDL_Rect> footprint;
+        /// Of a picture that hides everything beneath it there.
+        SDL_Rect covers{};
+    };
 
-    void drawItem(const DrawnPicture& picture);
-    void drawItem(const DrawnText& text);
-    void drawItem(const DrawnShape& shape);
+    Placed place(const DrawnPicture& picture);
+    Placed place(const DrawnText& text);
+    Placed place(const DrawnShape& shape);
     CachedLine& lineFor(const std::string& text, int pixelsPerEm, int outline);
+    /// Whether the item looks as it did in the last frame, and lies in the same place.
+    bool unchanged(const Frame& frame, std::size_t item, std::size_t before) const;
+    /// The pixels that differ from the last frame.
+    std::vector<SDL_Rect> damage(const Frame& frame);
+    void repaint(const SDL_Rect& area);
+    /// Whether the canvas that there was still fits the screen.
+    bool makeCanvas();
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Font& font_;
@@ -42,6 +82,18 @@ private:
     std::map<std::tuple<int, int, std::string>, CachedLine> lines_;
     ContentArea content_;
     std::int64_t frame_ = 0;
+    /// The picture of the last frame, which is copied to the screen, unless the screen itself keeps it.
+    Owned<SDL_Texture, SDL_DestroyTexture> canvas_;
+    bool probed_ = false;
+    bool keptOnScreen_ = false;
+    /// Whether the last frame is all there, on the screen or the canvas.
+    bool intact_ = false;
+    SDL_Rect drawnScreen_{};
+    Frame drawn_;
+    /// Item by item, of the frame being drawn and of the last one.
+    std::vector<Placed> placed_;
+    std::vector<Placed> placedBefore_;
+    Fill fill_;
 };
 
 } // namespace pellumire

@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace pellumire {
+namespace {
+
+/// In pixels of the piece: small enough to leave out most of a picture's clear middle, large enough to be few.
+constexpr int tileSide = 32;
+
+} // namespace
 
 SDL_Color premultiplied(Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.F, 1.F) * 255)); };
@@ -18,20 +25,43 @@ SDL_BlendMode blendModeFor(Blend blend) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-void Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend) {
+Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
+    if (pixels_.opaque || pixels_.rgba.empty()) return;
+    const int width = pixels_.width;
+    const int height = pixels_.height;
+    tileColumns_ = (width + tileSide - 1) / tileSide;
+    const int tileRows = (height + tileSide - 1) / tileSide;
+    // Linear filtering reaches one pixel beyond a painted one, so a tile is looked at with a pixel around it.
+    const auto isClear = [&](int column, int row) {
+        const int left = std::max(column * tileSide - 1, 0);
+        const int right = std::min((column + 1) * tileSide + 1, width);
+        for (int y = std::max(row * tileSide - 1, 0); y < std::min((row + 1) * tileSide + 1, height); ++y) {
+            const Pixel* line = pixels_.rgba.data() + static_cast<std::ptrdiff_t>(y) * width;
+            if (std::any_of(line + left, line + right, [](const Pixel& pixel) { return pixel.alpha != 0; }))
+                return false;
+        }
+        return true;
+    };
+    clear_.reserve(static_cast<std::size_t>(tileColumns_ * tileRows));
+    for (int row = 0; row < tileRows; ++row) {
+        for (int column = 0; column < tileColumns_; ++column) clear_.push_back(isClear(column, row));
+    }
+}
+
+double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area) {
     if (!pixels_.rgba.empty()) {
         texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels_.width,
                                          pixels_.height));
         if (!texture_ || SDL_UpdateTexture(texture_.get(), nullptr, pixels_.rgba.data(), pixels_.width * 4) != 0) {
             failure_ = SDL_GetError();
             texture_.reset();
-            return;
+            return 0;
         }
         failure_.clear();
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
         pixels_.rgba = decltype(pixels_.rgba){};
     }
-    if (!texture_) return;
+    if (!texture_) return 0;
 
     // Not blending a background saves a software renderer much of the frame.
     const bool covers = pixels_.opaque && tint.alpha >= 1 && blend == Blend::normal;
@@ -43,9 +73,67 @@ void Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint
         const Vec at = toScreen(Vec{std::lerp(place.left, place.right, u), std::lerp(place.top, place.bottom, v)});
         return SDL_Vertex{{at.x, at.y}, color, {u, v}};
     };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture_.get(), corners.data(), corners.size(), triangles.data(), triangles.size());
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> triangles;
+    double filled = 0;
+    const auto addQuad = [&](float left, float top, float right, float bottom) {
+        const std::array quad{corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
+        const auto [leftmost, rightmost] =
+            std::ranges::minmax(quad, {}, [](const SDL_Vertex& at) { return at.position.x; });
+        const auto [topmost, bottommost] =
+            std::ranges::minmax(quad, {}, [](const SDL_Vertex& at) { return at.position.y; });
+        const SDL_FRect bounds{leftmost.position.x, topmost.position.y, rightmost.position.x - leftmost.position.x,
+                               bottommost.position.y - topmost.position.y};
+        const SDL_FRect clip{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                             static_cast<float>(area.h)};
+        SDL_FRect overlap;
+        if (!SDL_IntersectFRect(&bounds, &clip, &overlap)) return;
+        filled += static_cast<double>(overlap.w) * overlap.h;
+        const int first = static_cast<int>(corners.size());
+        corners.insert(corners.end(), quad.begin(), quad.end());
+        for (const int index : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + index);
+    };
+
+    // Turned, the tiles' seams would not fall on the same pixels as the whole picture's.
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    for (const Rect& part : upright ? paintedParts(true) : std::vector{place}) {
+        const auto fraction = [](float at, float from, float to) { return (at - from) / (to - from); };
+        addQuad(fraction(part.left, place.left, place.right), fraction(part.top, place.top, place.bottom),
+                fraction(part.right, place.left, place.right), fraction(part.bottom, place.top, place.bottom));
+    }
+    if (!triangles.empty()) {
+        SDL_RenderGeometry(renderer, texture_.get(), corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                           static_cast<int>(triangles.size()));
+    }
+    return filled;
+}
+
+std::vector<Rect> Texture::paintedParts(bool inRuns) const {
+    const Rect& place = pixels_.place;
+    if (clear_.empty()) return {place};
+    const auto across = [&](int column) {
+        return std::lerp(place.left, place.right,
+                         std::min(static_cast<float>(column * tileSide) / static_cast<float>(pixels_.width), 1.F));
+    };
+    const auto down = [&](int row) {
+        return std::lerp(place.top, place.bottom,
+                         std::min(static_cast<float>(row * tileSide) / static_cast<float>(pixels_.height), 1.F));
+    };
+    std::vector<Rect> parts;
+    const int tileRows = static_cast<int>(clear_.size()) / tileColumns_;
+    for (int row = 0; row < tileRows; ++row) {
+        const auto isClear = [&](int column) { return clear_[static_cast<std::size_t>(row * tileColumns_ + column)]; };
+        for (int column = 0; column < tileColumns_;) {
+            if (isClear(column)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < tileColumns_ && !isClear(column) && (inRuns || column == start)) ++column;
+            parts.push_back({across(start), down(row), across(column), down(row + 1)});
+        }
+    }
+    return parts;
 }
 
 } // namespace pellumire

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace pellumire {
 
@@ -17,11 +18,18 @@ SDL_BlendMode blendModeFor(Blend blend);
 /// Pixels that move to the graphics device when they are first drawn.
 class Texture {
 public:
-    explicit Texture(Pixels pixels) : pixels_(std::move(pixels)) {}
+    explicit Texture(Pixels pixels);
 
     std::size_t bytes() const { return std::size_t{4} * static_cast<std::size_t>(pixels_.width * pixels_.height); }
-    /// `toScreen` places the unit square of the whole picture, in pixels.
-    void draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend);
+    /// Where the painted piece lies in the unit square of the whole picture.
+    const Rect& place() const { return pixels_.place; }
+    bool opaque() const { return pixels_.opaque; }
+    /// `toScreen` places the unit square of the whole picture, in pixels. Draws only what may show in `area`, and
+    /// gives the number of pixels filled.
+    double draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area);
+    /// The parts of the whole picture's unit square that hold paint: runs of tiles along each row, or the tiles
+    /// one by one, which follow a turned picture's outline more closely.
+    std::vector<Rect> paintedParts(bool inRuns) const;
     /// Why the pixels could not be moved to the graphics device at the latest try; they are tried again at the next
     /// draw.
     const std::string& failure() const { return failure_; }
@@ -29,6 +37,10 @@ public:
 private:
     Pixels pixels_;
     std::string failure_;
+    /// Square tiles of the piece, row by row, with no paint on them nor beside them: what is drawn there, upright,
+    /// would change no pixel.
+    std::vector<bool> clear_;
+    int tileColumns_ = 0;
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;
 };
 

@@ -1,10 +1,12 @@
 #include "platform/owned.h"
 #include "platform/picture_file.h"
+#include "platform/renderer.h"
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace pellumire {
@@ -173,6 +175,84 @@ TEST_F(DenseDrawing, ASheetWithTwoPixelsToAUnitIsDrawnSharpOnAScreenAsDense) {
     EXPECT_THAT((std::vector{redAt(299, 260), redAt(300, 260), redAt(301, 260), redAt(302, 260)}),
                 ElementsAre(Le(8), Ge(247), Ge(247), Le(8)));
 }
+
+/// Whether the screen is shown after each frame, as a window's is, so that the renderer may keep the last frame on
+/// the screen itself; otherwise it keeps it on a canvas.
+class DrawingOverTheLastFrame : public Drawing, public testing::WithParamInterface<bool> {
+protected:
+    Surface shot(const std::string& name) {
+        const std::string path = folder.path() / name;
+        player.screenshot(path);
+        if (GetParam()) player.renderer().present();
+        return Surface{IMG_Load(path.c_str())};
+    }
+
+    static int differingPixels(const Surface& one, const Surface& other) {
+        int differing = 0;
+        for (int y = 0; y < one->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(one->pixels) + y * one->pitch;
+            const auto* otherRow = static_cast<const Uint8*>(other->pixels) + y * other->pitch;
+            for (int x = 0; x < one->w * one->format->BytesPerPixel; x += one->format->BytesPerPixel)
+                differing += std::memcmp(row + x, otherRow + x, one->format->BytesPerPixel) != 0 ? 1 : 0;
+        }
+        return differing;
+    }
+
+    double filledSince(const Renderer::Fill& before) { return player.renderer().fill().pixels - before.pixels; }
+};
+
+TEST_P(DrawingOverTheLastFrame, ShowsWhatTheFrameDrawnWholeShows) {
+    view().addRectangle({.size = {960, 640}, .at = player.centre(), .fill = Color::grey(0.4F)});
+    // Painted at both ends and clear in the middle, which is left out.
+    const auto ends =
+        view().addImage(picture({{0, 0, 60, 200}, {340, 0, 60, 200}}), {.size = {400, 200}, .at = {300, 200}});
+    const auto turned =
+        view().addImage(picture({{50, 50, 300, 100}}, 200), {.size = {400, 200}, .at = {500, 400}, .rotation = 30});
+    const auto label = view().addText("Abc", {.size = 80, .at = {600, 150}, .outlineWidth = 4, .outline = {1, 0, 0}});
+    const auto panel =
+        view().addRectangle({.size = {200, 120}, .at = {250, 450}, .radius = 20, .fill = black.faded(0.5F)});
+    const Surface first = shot("first.png");
+
+    ends->position += Vec{13.3F, 7.1F};
+    turned->rotation = 41;
+    label->color = {0.2F, 0.9F, 0.3F};
+    panel->hide();
+    view().addImage(picture({{100, 0, 200, 200}}), {.size = {400, 200}, .at = {700, 500}, .alpha = 0.6F});
+    shot("second.png");
+    ends->toFront();
+    ends->position += Vec{-40.6F, 120.2F};
+    panel->show();
+    const Surface third = shot("third.png");
+
+    player.renderer().forget();
+    const Surface whole = shot("whole.png");
+    EXPECT_GT(differingPixels(first, whole), 10000);
+    EXPECT_EQ(differingPixels(third, whole), 0);
+}
+
+TEST_P(DrawingOverTheLastFrame, FillsOnlyAroundWhatChanged) {
+    view().addImage("assets/images/bgstage2.jpg", {.size = {1570, 720}, .at = player.centre()});
+    const auto star = view().addImage(picture({{0, 0, 400, 200}}), {.size = {40, 20}, .at = {100, 100}});
+    view().addImage("assets/images/bgstage2OL.png", {.size = {1570, 720}, .at = player.centre()});
+    shot("first.png");
+    const Renderer::Fill before = player.renderer().fill();
+    shot("unchanged.png");
+    const double unchanged = filledSince(before);
+    star->position += Vec{0.5F, 0};
+    shot("moved.png");
+    const double moved = filledSince(before) - unchanged;
+
+    constexpr double screen = 960.0 * 640;
+    // The copy from the canvas to the screen fills it once.
+    const double shown = GetParam() ? 0 : screen;
+    EXPECT_EQ(unchanged, shown);
+    // The star, and the background and the curtains behind and over it, in the cells of 32 pixels that it touches:
+    // at most six, and none of the picture in between.
+    EXPECT_GT(moved - shown, 40.0 * 20);
+    EXPECT_LT(moved - shown, 3 * 96.0 * 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptOnACanvasOrOnTheScreen, DrawingOverTheLastFrame, testing::Bool());
 
 } // namespace
 } // namespace pellumire

@@ -220,9 +220,12 @@ std::optional<Sight> Player::findPicture(const std::string& name) const {
 }
 
 void Player::screenshot(const std::string& path) {
-    Renderer& renderer = machine_->renderer(setup_.screen);
-    renderer.draw(app_->engine.compose(), app_->engine.content());
-    if (!renderer.savePng(path)) ADD_FAILURE() << "cannot write " << path;
+    renderer().draw(app_->engine.compose(), app_->engine.content());
+    if (!renderer().savePng(path)) ADD_FAILURE() << "cannot write " << path;
+}
+
+Renderer& Player::renderer() {
+    return machine_->renderer(setup_.screen);
 }
 
 std::string Player::playing(Channel channel) const {

@@ -8,6 +8,8 @@
 
 namespace pellumire {
 
+class Renderer;
+
 /// One screen for each content width: 960 and 1062.
 inline constexpr Size narrowScreen{960, 640};
 inline constexpr Size wideScreen{1280, 720};
@@ -98,6 +100,8 @@ public:
     bool seesPicture(const std::string& name) const { return findPicture(name).has_value(); }
     /// Draws the screen into a PNG file, through the app's own renderer.
     void screenshot(const std::string& path);
+    /// The app's own renderer, which keeps what it drew last.
+    Renderer& renderer();
 
     // Hearing.
 
