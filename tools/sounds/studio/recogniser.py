@@ -8,6 +8,7 @@ predicts the mean opinion score that listeners would give.
 import hashlib
 import re
 import threading
+from dataclasses import dataclass
 from functools import cache
 from pathlib import Path
 
@@ -111,19 +112,38 @@ def heard_as(text, heard):
     return _squeezed(heard) in {_squeezed(way) for way in ways}
 
 
+@dataclass(frozen=True)
+class Choice:
+    """The take that the listener chose among several, and how plainly it hears the text there."""
+    take: int  # its index among the takes
+    plain: bool  # heard as the text (by the speller too, if it was asked) and likelier than each rival
+    heard: str  # what the listener wrote down
+    spelled: str  # what the speller spelled out, or "" if it was not asked
+    rival: str  # the likeliest rival, or "" if there were none
+    margin: float  # the log-likelihood of the text less the rival's, or the text's own if there were none
+    runner_up: float  # the margin of the take that came next, or nan if there was only one
+
+
 def clearest(takes, text, rivals=(), spelled=False):
     """Which of several takes of a text the listener hears as it, and most surely: by how much likelier it finds
     the text than the likeliest of its rivals, or than nothing if there are none. And whether that take is heard as
     the text and, if it has rivals, is likelier than each of them. With `spelled`, a take that the speller hears as
     the text too comes first, and is needed for the text to be heard plainly."""
-    heard = [heard_as(text, said) for said in transcribe(takes, LISTENER)]
-    agreed = [heard_as(text, said) for said in spell(takes)] if spelled else [True] * len(takes)
-    sureness = []
+    written = transcribe(takes, LISTENER)
+    spellings = spell(takes) if spelled else [""] * len(takes)
+    heard = [heard_as(text, said) for said in written]
+    agreed = [heard_as(text, said) for said in spellings] if spelled else [True] * len(takes)
+    margins, likeliest = [], []
     for take in takes:
         chances = likelihoods(take, [text, *rivals], model=LISTENER)
-        sureness.append(chances[0] - (chances[1:].max() if rivals else 0))
-    best = max(range(len(takes)), key=lambda index: (heard[index] and agreed[index], heard[index], sureness[index]))
-    return best, heard[best] and agreed[best] and (not rivals or sureness[best] > 0)
+        likeliest.append(rivals[chances[1:].argmax()] if rivals else "")
+        margins.append(chances[0] - (chances[1:].max() if rivals else 0))
+    ranked = sorted(range(len(takes)), key=lambda index: (heard[index] and agreed[index], heard[index],
+                                                          margins[index]), reverse=True)
+    best = ranked[0]
+    return Choice(best, heard[best] and agreed[best] and (not rivals or margins[best] > 0), written[best],
+                  spellings[best], likeliest[best], float(margins[best]),
+                  float(margins[ranked[1]]) if len(takes) > 1 else float("nan"))
 
 
 def words_missed(sound, text):

@@ -5,7 +5,7 @@ from pathlib import Path
 
 import numpy as np
 
-from . import audio
+from . import audio, choices
 from .programs import StudioError, run, scratch
 from .voice import Manner, Utterance, synthesise
 
@@ -118,8 +118,9 @@ def _sing_word(text, notes):
 
     takes = [_sung(text, notes, take) for take in range(LETTER_TAKES)]
     rivals = [f"{other}." for other in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if other != text]
-    best, _ = recogniser.clearest(takes, f"{text}.", rivals)
-    return takes[best]
+    choice = recogniser.clearest(takes, f"{text}.", rivals)
+    choices.chose(f"{text}.", LETTER_CARRIER.format(text), choice.take, "sung", choice)
+    return takes[choice.take]
 
 
 def sing(part, cues=()):
