@@ -31,7 +31,7 @@ class StudioError(Exception):
 def _install_debian(packages):
     def present(package):
         query = ["dpkg-query", "-W", "-f", "${db:Status-Status}", package]
-        return subprocess.run(query, capture_output=True, text=True).stdout == "installed"
+        return subprocess.run(query, capture_output=True, text=True, check=False).stdout == "installed"
 
     missing = [package for package in packages if not present(package)]
     if missing:
@@ -64,7 +64,7 @@ def install():
 
 def run(*command):
     """Run a program and return what it printed."""
-    done = subprocess.run([str(word) for word in command], capture_output=True, text=True)
+    done = subprocess.run([str(word) for word in command], capture_output=True, text=True, check=False)
     if done.returncode:
         raise StudioError(f"{command[0]} failed: {(done.stderr or done.stdout).strip()[-400:]}")
     return done.stdout

@@ -223,7 +223,7 @@ def likelihoods(sound, texts, prompt="", model=WHISPER):
     start = model.model.decoder(input_ids=prefix, encoder_hidden_states=heard, use_cache=True)
     cache, first = start.past_key_values, model.proj_out(start.last_hidden_state[:, -1:]).log_softmax(-1)
     end = processor.tokenizer.eos_token_id
-    rows = [processor.tokenizer.encode(" " + text, add_special_tokens=False) + [end] for text in texts]
+    rows = [[*processor.tokenizer.encode(" " + text, add_special_tokens=False), end] for text in texts]
     length = max(map(len, rows))
     tokens = torch.tensor([row + [end] * (length - len(row)) for row in rows])
     cache.self_attention_cache.batch_repeat_interleave(len(rows))

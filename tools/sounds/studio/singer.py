@@ -1,4 +1,5 @@
 """Makes the narrator sing: each word is spoken, then stretched over its notes and bent to their pitch."""
+import itertools
 import re
 from dataclasses import replace
 from pathlib import Path
@@ -40,7 +41,7 @@ def words(part, cues=()):
 def _syllables(phones):
     """For each syllable the times of its start, its vowel's start, its vowel's end and its end."""
     vowels = [index for index, phone in enumerate(phones) if phone.is_vowel]
-    firsts = [0, *(max(before + 1, vowel - 1) for before, vowel in zip(vowels, vowels[1:]))]
+    firsts = [0, *(max(before + 1, vowel - 1) for before, vowel in itertools.pairwise(vowels))]
     return [(phones[first].start, phones[vowel].start, phones[vowel].end, phones[after - 1].end)
             for first, vowel, after in zip(firsts, vowels, [*firsts[1:], len(phones)])]
 

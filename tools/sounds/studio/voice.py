@@ -127,8 +127,8 @@ def _phones(symbols, samples, rate):
             word += 1
         if symbol in _STRESSES:
             starts_with_stress = start
-        elif phones and phones[-1][2] == start and (symbol == "ː" or symbol in _FOLDED
-                                                    and phones[-1][0] + symbol in _ARPABET):
+        elif phones and phones[-1][2] == start and (symbol == "ː" or (symbol in _FOLDED
+                                                    and phones[-1][0] + symbol in _ARPABET)):
             phones[-1][0] += "" if symbol == "ː" else symbol
             phones[-1][2] = end
         elif symbol in _ARPABET:
