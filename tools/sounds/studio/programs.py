@@ -55,6 +55,9 @@ def _install_python():
 
 def install():
     """Install what is missing, then go on in the studio's environment: this starts the command again there."""
+    # NumPy's and SciPy's BLAS would run a thread for each core, and a sum split another way may differ in its last
+    # bits: a long convolution, such as a song's room, would come out otherwise on a machine with more cores.
+    os.environ["OPENBLAS_NUM_THREADS"] = "1"
     _install_debian(DEBIAN)
     _install_python()
     if Path(sys.prefix).resolve() != VENV.resolve():
