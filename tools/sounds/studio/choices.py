@@ -40,13 +40,16 @@ def doubted(what):
         print(what, file=sys.stderr)
 
 
-def chose(text, said, take, cut, choice):
-    """Note the take that the listener chose (a `recogniser.Choice`) of a text cut from the sentence `said`."""
+def chose(text, cut_from, choice, named=True):
+    """Note the take that the listener chose (a `recogniser.Choice`) of a text, and where it was cut from: the
+    sentence said, which take of it, and how it was cut. Unless `named` is false, name it if it was not heard
+    plainly."""
+    said, take, cut = cut_from
     if notes := _NOTES.get(None):
         runner_up = "-" if math.isnan(choice.runner_up) else f"{choice.runner_up:.2f}"
         notes.rows.append([text, said, str(take), cut, choice.heard.strip(), choice.spelled.strip() or "-",
                            choice.rival or "-", f"{choice.margin:.2f}", runner_up, "yes" if choice.plain else "NO"])
-    if not choice.plain:
+    if named and not choice.plain:
         doubted(f'no take of "{text}" is heard plainly: kept take {take} of "{said}" ({cut}), heard as '
                 f'"{choice.heard.strip()}"' + (f', the likeliest rival "{choice.rival}"' if choice.rival else ""))
 

@@ -115,7 +115,7 @@ def _named(text, manner):
         choice = recogniser.clearest(takes, text, rivals, spelled=not is_letter)
         if choice.plain:
             break
-    choices.chose(text, *labels[choice.take], choice)
+    choices.chose(text, labels[choice.take], choice)
     return takes[choice.take]
 
 

@@ -120,7 +120,8 @@ def _sing_word(text, notes):
     takes = [_sung(text, notes, take) for take in range(LETTER_TAKES)]
     rivals = [f"{other}." for other in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if other != text]
     choice = recogniser.clearest(takes, f"{text}.", rivals)
-    choices.chose(f"{text}.", LETTER_CARRIER.format(text), choice.take, "sung", choice)
+    # Sung alone, a letter is seldom written down as itself; the measures judge it in the mix.
+    choices.chose(f"{text}.", (LETTER_CARRIER.format(text), choice.take, "sung"), choice, named=False)
     return takes[choice.take]
 
 

@@ -154,16 +154,18 @@ def _choice(take, plain):
 def test_choices_table(tmp_path, monkeypatch):
     monkeypatch.setattr(choices, "TABLE", tmp_path / "choices.tsv")
     with choices.noting() as hat:
-        choices.chose("Hat.", "Look, a Hat.", 1, "whole onset", _choice(2, True))
+        choices.chose("Hat.", ("Look, a Hat.", 1, "whole onset"), _choice(2, True))
     with choices.noting() as cat:
-        choices.chose("Cat.", "I see a Cat.", 0, "at its phone", _choice(0, False))
+        choices.chose("Cat.", ("I see a Cat.", 0, "at its phone"), _choice(0, False))
         choices.doubted("another")
-    assert not hat.doubts
+    with choices.noting() as sung:
+        choices.chose("B.", ("The letter B?", 3, "sung"), _choice(3, False), named=False)
+    assert not hat.doubts and not sung.doubts and len(sung.rows) == 1
     assert cat.doubts == ['no take of "Cat." is heard plainly: kept take 0 of "I see a Cat." (at its phone), heard '
                           'as "Hat.", the likeliest rival "Cat."', "another"]
     choices.write({"b/hat.mp3": hat, "a/cat.mp3": cat})
     with choices.noting() as again:
-        choices.chose("Hat.", "Here is a Hat.", 3, "at its phone", _choice(5, True))
+        choices.chose("Hat.", ("Here is a Hat.", 3, "at its phone"), _choice(5, True))
     choices.write({"b/hat.mp3": again})
     rows = [row.split("\t") for row in choices.TABLE.read_text().splitlines()]
     assert rows == [list(choices.COLUMNS),
