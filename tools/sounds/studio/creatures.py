@@ -28,7 +28,8 @@ def meow():
 @call("dogsound.mp3")
 def woof():
     def bark(pitch):
-        voice = throat(0.18, [pitch * 0.8, pitch * 1.3, pitch, pitch * 0.6], [[400, 780, 620, 350], [900, 1400, 1100, 800], 2500], 0.45)
+        voice = throat(0.18, [pitch * 0.8, pitch * 1.3, pitch, pitch * 0.6],
+                       [[400, 780, 620, 350], [900, 1400, 1100, 800], 2500], 0.45)
         return mix((0, swell(voice, [0.2, 1, 0.8, 0.3, 0])), (0.1, 0.1 * swell(noise(0.13, 600, 3000), [1, 0])))
     return room(mix((0, bark(310)), (0.3, bark(280))), 0.2)
 
@@ -37,13 +38,15 @@ def woof():
 def ribbit():
     def croak(seconds, pulses, mouth):
         return swell(throat(seconds, pulses, mouth), [0.6, 1, 1, 0.3])
-    once = mix((0, croak(0.17, [45, 62], [[550, 700], [1400, 1900]])), (0.21, croak(0.11, [85, 105], [750, [1900, 2300]])))
+    once = mix((0, croak(0.17, [45, 62], [[550, 700], [1400, 1900]])),
+               (0.21, croak(0.11, [85, 105], [750, [1900, 2300]])))
     return mix((0, once), (0.5, once))
 
 
 @call("goatsound.mp3")
 def bleat():
-    voice = throat(0.85, wobble(0.85, [290, 350, 345, 330, 300], 10, 0.05), [[350, 750, 800, 780, 750], [1400, 1950, 1900, 1850, 1800], 2900], 0.15)
+    voice = throat(0.85, wobble(0.85, [290, 350, 345, 330, 300], 10, 0.05),
+                   [[350, 750, 800, 780, 750], [1400, 1950, 1900, 1850, 1800], 2900], 0.15)
     return swell(voice * (1 + 0.6 * np.sin(2 * np.pi * 10 * clock(0.85))), [0.3, 1, 1, 0.9, 0.7, 0])
 
 
@@ -57,7 +60,8 @@ def chatter():
 @call("pigsound.mp3")
 def oink():
     def grunt(pitch):
-        voice = throat(0.26, [pitch * 0.6, pitch, pitch * 1.5, pitch], [[520, 560, 400, 300], [850, 1100, 2100, 2300], 2800], 0.55)
+        voice = throat(0.26, [pitch * 0.6, pitch, pitch * 1.5, pitch],
+                       [[520, 560, 400, 300], [850, 1100, 2100, 2300], 2800], 0.55)
         return swell(voice, [0.5, 1, 1, 0.6, 0.1])
     return mix((0, grunt(150)), (0.37, grunt(175)))
 

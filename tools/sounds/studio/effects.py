@@ -166,7 +166,8 @@ def robot_stretches():
 
 @effect("robotsounds/006.mp3")
 def robot_laughs():
-    return mix(*((n * 0.11, _bleep(0.08, [pitch, pitch * 0.7])) for n, pitch in enumerate((1200, 1100, 980, 880, 1320))))
+    pitches = (1200, 1100, 980, 880, 1320)
+    return mix(*((n * 0.11, _bleep(0.08, [pitch, pitch * 0.7])) for n, pitch in enumerate(pitches)))
 
 
 @effect("robotsounds/007.mp3")

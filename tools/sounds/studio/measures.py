@@ -106,7 +106,8 @@ def clarity():
     heard = _transcriptions()
     for kind, title in (("letter", "letter names"), ("word", "book words"), ("animal", "animal names")):
         names = _of_kind(kind)
-        slips = [f'{text.strip(".!")} as "{heard[path]}"' for path, text in names.items() if not recogniser.heard_as(text, heard[path])]
+        slips = [f'{text.strip(".!")} as "{heard[path]}"' for path, text in names.items()
+                 if not recogniser.heard_as(text, heard[path])]
         yield not slips, (f"{title}: {len(names) - len(slips)} of {len(names)} heard as themselves"
                           + f" ({', '.join(slips)})" * bool(slips))
 
@@ -116,14 +117,16 @@ def naturalness():
     scores = [recogniser.opinion(_recording(path)) for path in said]
     median = np.median(scores)
     yield median >= FLITE_NATURALNESS + 1, (f"naturalness (DNSMOS P.808): median {median:.2f} over {len(said)} lines, "
-                             f"{np.percentile(scores, 10):.2f} to {np.percentile(scores, 90):.2f} from the 10th to the 90th percentile")
+                                            f"{np.percentile(scores, 10):.2f} to {np.percentile(scores, 90):.2f} "
+                                            "from the 10th to the 90th percentile")
 
 
 def speaker():
     """A small speaker passes little below 400 Hz."""
     lost = [audio.loudness(sound) - audio.loudness(audio.filtered(sound, low=400, order=4))
             for sound in (_recording(path) for path in _of_kind("instruction", "story"))]
-    yield np.median(lost) <= 3, f"through a 400 Hz high-pass, speech loses {np.median(lost):.1f} LU (median; at most {max(lost):.1f})"
+    yield np.median(lost) <= 3, (f"through a 400 Hz high-pass, speech loses {np.median(lost):.1f} LU "
+                                 f"(median; at most {max(lost):.1f})")
 
 
 def _voicing(sound):
@@ -141,7 +144,8 @@ def _voicing(sound):
         frame = sound[starts[index]:starts[index] + size]
         if level[index] < level.max() - 30:
             continue
-        likeness = max(2 * frame[lag:] @ frame[:-lag] / (frame[lag:] @ frame[lag:] + frame[:-lag] @ frame[:-lag] + 1e-12)
+        likeness = max(2 * frame[lag:] @ frame[:-lag]
+                       / (frame[lag:] @ frame[lag:] + frame[:-lag] @ frame[:-lag] + 1e-12)
                        for lag in range(shortest, longest))
         voiced += likeness >= 0.6
     return voiced * 5
@@ -150,7 +154,8 @@ def _voicing(sound):
 def sounds():
     clips = {text[1]: _recording(path) for path, text in _of_kind("sound").items()}
     voicing = {letter: _voicing(clips[letter]) for letter in "bdgj"}
-    yield max(voicing.values()) <= 30, "voicing after the release: " + ", ".join(f"{k} {v} ms" for k, v in voicing.items())
+    yield max(voicing.values()) <= 30, ("voicing after the release: "
+                                        + ", ".join(f"{k} {v} ms" for k, v in voicing.items()))
     breathed = "ckpth"
     quiet = {letter: audio.loudness(clips[letter]) for letter in breathed}
     silent = {letter: recogniser.silence_chance(clips[letter]) for letter in breathed}
@@ -173,14 +178,17 @@ def vowels():
     for path, match in words.items():
         vowel, word = match[1], match[2].upper()
         variants = {other: word.replace(vowel.upper(), other.upper()) for other in "aeiou"}
-        heard = recogniser.choose(_recording(path), {other: [f"{way.capitalize()}."] for other, way in variants.items()})
+        heard = recogniser.choose(_recording(path),
+                                  {other: [f"{way.capitalize()}."] for other, way in variants.items()})
         if heard != vowel:
             slips.append(f"{word.lower()} as {variants[heard].lower()}")
     right = len(words) - len(slips)
-    by_book = {vowel: sum(slip.split(" as ")[0] in [w[2].lower() for w in words.values() if w[1] == vowel] for slip in slips)
+    by_book = {vowel: sum(slip.split(" as ")[0] in [w[2].lower() for w in words.values() if w[1] == vowel]
+                          for slip in slips)
                for vowel in "aeiou"}
     yield not slips, (f"short vowels: {right} of {len(words)} book words heard with their own vowel"
-                      + f" (slips by book: {', '.join(f'{v} {n}' for v, n in by_book.items())}: {', '.join(slips)})" * bool(slips))
+                      + f" (slips by book: {', '.join(f'{v} {n}' for v, n in by_book.items())}: {', '.join(slips)})"
+                      * bool(slips))
 def _voice_and_band(path, tune):
     """The singer and the band apart: the band played again, matched to the recording in level, and what is left."""
     song = audio.mono(_recording(path))
@@ -214,7 +222,8 @@ def _pitch(voice, note):
 
 
 def _letter_spellings():
-    return {letter: [f"{way.capitalize()}." for way in ways.split()] for letter, ways in recogniser.LETTER_NAMES.items()}
+    return {letter: [f"{way.capitalize()}." for way in ways.split()]
+            for letter, ways in recogniser.LETTER_NAMES.items()}
 
 
 def _band_power(sound):
@@ -233,7 +242,8 @@ def singing():
                       for text, notes in letters)
             name = Path(path).stem
             yield late[0] <= 60 and off[0] <= 30, (f"{name}: {len(letters)} letters within {late[0]:.0f} ms "
-                                                   f"({late[1]}) of their cues and {off[0]:.0f} cents ({off[1]}) of their notes")
+                                                   f"({late[1]}) of their cues and {off[0]:.0f} cents ({off[1]}) "
+                                                   "of their notes")
             mix = audio.mono(_recording(path))
             spans = [(cue, min(notes[-1].end, following - 0.05) + 0.05)
                      for (_, notes), cue, following in zip(letters, cues, [*cues[1:], np.inf])]
@@ -242,7 +252,8 @@ def singing():
             right = len(letters) - len(slips)
             yield right >= len(letters) * 12 // 13, (f"{name}: {right} of {len(letters)} letters recognised in the mix"
                                                      + f" ({', '.join(slips)})" * bool(slips))
-            above = [(10 * np.log10(_band_power(audio.cut(voice, start, end)) / _band_power(audio.cut(band, start, end))), text)
+            above = [(10 * np.log10(_band_power(audio.cut(voice, start, end))
+                                    / _band_power(audio.cut(band, start, end))), text)
                      for (text, _), (start, end) in zip(letters, spans)]
             yield min(above)[0] >= 15, (f"{name}: between 1 and 4 kHz the voice stands {min(above)[0]:.1f} dB "
                                         f"({min(above)[1]}) to {max(above)[0]:.1f} dB above the band")
@@ -252,7 +263,7 @@ def levels():
     lines = narrator.script()
     hissed = {f"/{letter}/" for letter in "cfhkpstx"}
     speech = [audio.loudness(_recording(path)) for path, line in lines.items() if line.text not in hissed]
-    yield -20 <= min(speech) and max(speech) <= -16, f"speech: {min(speech):.1f} to {max(speech):.1f} LUFS"
+    yield min(speech) >= -20 and max(speech) <= -16, f"speech: {min(speech):.1f} to {max(speech):.1f} LUFS"
     paths = catalogue.recordings()
     loudest = max(audio.loudness(_recording(path)) for path in paths if path not in lines)
     yield loudest <= -16, f"music and effects: at most {loudest:.1f} LUFS"

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from . import SOURCES, audio, phonics
+from . import SOURCES, audio, choices, phonics
 from .voice import Manner, synthesise
 
 MANNERS = {  # the voice's own pitch and melody, at a pace that a small child can follow
@@ -103,21 +103,25 @@ def _named(text, manner):
     first = list(itertools.product(carriers, range(TAKES)))
     rounds = [first, [pair for pair in itertools.product(carriers + more, range(MORE_TAKES)) if pair not in first]]
     spoken = text.rstrip(".") if text in SAID_ON else text
-    rivals, takes = _rivals(text), []
+    cuts = ["at its phone"] + ["whole onset"] * (not is_letter)
+    rivals, takes, labels = _rivals(text), [], []
     for pairs in rounds:
         for carrier, take in pairs:
-            said = synthesise(carrier.format(spoken, a="an" if text[0] in VOWELS.upper() else "a"), manner, take)
+            sentence = carrier.format(spoken, a="an" if text[0] in VOWELS.upper() else "a")
+            said = synthesise(sentence, manner, take)
             words = len(carrier.split()) - 1
-            takes += [_cut(said, words)] + [_cut(said, words, whole_onset=True)] * (not is_letter)
-        best, plain = recogniser.clearest(takes, text, rivals, spelled=not is_letter)
-        if plain:
+            takes += [_cut(said, words, whole_onset=cut == "whole onset") for cut in cuts]
+            labels += [(sentence, take, cut) for cut in cuts]
+        choice = recogniser.clearest(takes, text, rivals, spelled=not is_letter)
+        if choice.plain:
             break
-    return takes[best]
+    choices.chose(text, labels[choice.take], choice)
+    return takes[choice.take]
 
 
 def _spoken(text, manner):
     """A sentence in the first take that the listener hears word for word; if none is, in the take in which it
-    misses fewest words."""
+    misses fewest words, which is named."""
     from . import recogniser
 
     takes, missed = [], []
@@ -126,7 +130,11 @@ def _spoken(text, manner):
         missed.append(recogniser.words_missed(takes[-1], text))
         if not missed[-1]:
             break
-    return takes[int(np.argmin(missed))]
+    best = int(np.argmin(missed))
+    if missed[best]:
+        choices.doubted(f'no take of "{text}" is heard word for word: kept take {best}, with {missed[best]} words '
+                        f'wrong')
+    return takes[best]
 
 
 def _sentence(text, manner, alone):

@@ -1,30 +1,27 @@
 """The outside programs and Python packages that the studio uses, and how to get them."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 from contextlib import contextmanager
-from dataclasses import dataclass
 from pathlib import Path
 
-from . import PROJECT
+from . import PROJECT, SOURCES
 
 VENV = PROJECT / "build" / "studio" / "venv"
-
-
-@dataclass(frozen=True)
-class Needs:
-    debian: tuple  # packages of the system
-    python: tuple  # requirements that pip installs into the studio's own environment
-
-
-# The voice's packages are pinned: another version of them may say the same line differently. Whisper, through
-# transformers, chooses among the takes of a word said alone, with wav2vec2.
-RECORDING = Needs(("praat", "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame", "python3-venv"),
-                  ("numpy", "scipy", "mido", "huggingface_hub", "piper-tts==1.8.0", "onnxruntime==1.32.0",
-                   "onnx==1.24.0", "torch==2.16.0", "transformers==5.27.1"))
-# Measuring also takes a naturalness predictor.
-MEASURING = Needs(RECORDING.debian, RECORDING.python + ("speechmos", "librosa"))
+# Every package of the studio's environment at one version, with the hashes of its files (made from
+# requirements.in). Whisper and wav2vec2, through transformers and torch, choose among the takes of what is said.
+LOCK = SOURCES / "requirements.txt"
+DEBIAN = ("praat", "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame", "python3-venv")
+# Each model at the commit of its repository on the hub that the recordings were made with: a main branch may
+# move on, and another voice or listener changes what is said and which take is kept.
+MODELS = {
+    "rhasspy/piper-voices": "787e2bde51f316fdd6727dbe37b765f37c766413",
+    "openai/whisper-small": "973afd24965f72e36ca33b3055d56a652f456b4d",
+    "openai/whisper-base": "e37978b90ca9030d5170a5c07aadb050351a65bb",
+    "facebook/wav2vec2-base-960h": "22aad52d435eb6dbaf354bdad9b0da84ce7d6156",
+}
 
 
 class StudioError(Exception):
@@ -34,7 +31,7 @@ class StudioError(Exception):
 def _install_debian(packages):
     def present(package):
         query = ["dpkg-query", "-W", "-f", "${db:Status-Status}", package]
-        return subprocess.run(query, capture_output=True, text=True).stdout == "installed"
+        return subprocess.run(query, capture_output=True, text=True, check=False).stdout == "installed"
 
     missing = [package for package in packages if not present(package)]
     if missing:
@@ -43,23 +40,26 @@ def _install_debian(packages):
         subprocess.run([*apt, "install", "-y", "--no-install-recommends", *missing], check=True)
 
 
-def _install_python(requirements):
-    """Make the environment under the build folder hold the requirements. A list once installed is noted there."""
-    listed = VENV / "studio-requirements.txt"
-    wanted = "\n".join(sorted(requirements)) + "\n"
-    if listed.exists() and wanted in listed.read_text().split("\n\n"):
+def _install_python():
+    """Make the environment under the build folder hold exactly the lock's packages. One made from another lock
+    is made again from nothing, so that no package of the old one stays behind."""
+    made = VENV / "studio-lock.txt"
+    if made.exists() and made.read_text() == LOCK.read_text():
         return
-    if not (VENV / "bin" / "python").exists():
-        subprocess.run(["/usr/bin/python3", "-m", "venv", VENV], check=True)
-    subprocess.run([VENV / "bin" / "python", "-m", "pip", "install", "--quiet", *requirements], check=True)
-    with listed.open("a") as file:
-        file.write(wanted + "\n")
+    shutil.rmtree(VENV, ignore_errors=True)
+    subprocess.run(["/usr/bin/python3", "-m", "venv", VENV], check=True)
+    subprocess.run([VENV / "bin" / "python", "-m", "pip", "install", "--quiet", "--require-hashes",
+                    "-r", LOCK], check=True)
+    shutil.copyfile(LOCK, made)
 
 
-def install(needs):
+def install():
     """Install what is missing, then go on in the studio's environment: this starts the command again there."""
-    _install_debian(needs.debian)
-    _install_python(needs.python)
+    # NumPy's and SciPy's BLAS would run a thread for each core, and a sum split another way may differ in its last
+    # bits: a long convolution, such as a song's room, would come out otherwise on a machine with more cores.
+    os.environ["OPENBLAS_NUM_THREADS"] = "1"
+    _install_debian(DEBIAN)
+    _install_python()
     if Path(sys.prefix).resolve() != VENV.resolve():
         python = VENV / "bin" / "python"
         os.execv(python, [python, *sys.argv])
@@ -67,7 +67,7 @@ def install(needs):
 
 def run(*command):
     """Run a program and return what it printed."""
-    done = subprocess.run([str(word) for word in command], capture_output=True, text=True)
+    done = subprocess.run([str(word) for word in command], capture_output=True, text=True, check=False)
     if done.returncode:
         raise StudioError(f"{command[0]} failed: {(done.stderr or done.stdout).strip()[-400:]}")
     return done.stdout

@@ -2,12 +2,13 @@
 
 Whisper writes down what it hears, and says how likely it finds a given transcription; wav2vec2, a listener of
 another make, spells out what it hears letter by letter, with no sense of which words are likely. Both are fetched
-by name from the model hub on first use. DNSMOS, which comes with its package, predicts the mean opinion score that
-listeners would give.
+by name from the model hub on first use, each at its pinned commit. DNSMOS, which comes with its package,
+predicts the mean opinion score that listeners would give.
 """
 import hashlib
 import re
 import threading
+from dataclasses import dataclass
 from functools import cache
 from pathlib import Path
 
@@ -17,14 +18,21 @@ import transformers
 from scipy import signal
 from transformers import Wav2Vec2ForCTC, Wav2Vec2Processor, WhisperForConditionalGeneration, WhisperProcessor
 
-from . import audio
+from . import PROJECT, audio
+from .programs import LOCK, MODELS
 
 WHISPER = "openai/whisper-small"
 LISTENER = "openai/whisper-base"  # chooses among takes, so that the measures hear with other ears
 SPELLER = "facebook/wav2vec2-base-960h"  # must hear a word said alone as well, so that two unlike ears agree
 RATE = 16000
+# Each clip's listening is spread over this many threads. It is the same on every machine, since torch's sums
+# may come out in their last bits otherwise with another number of threads, and then so may a close choice.
 THREADS = 4
-BATCH = 8
+# How Whisper writes down what it hears: in English, each word the likeliest (greedily), and each sound alone, so
+# that what is written is the same whatever else is heard with it. It stops at ten tokens a second of sound and
+# ten more: past that it only repeats itself.
+DECODING = {"language": "en", "task": "transcribe", "num_beams": 1, "do_sample": False}
+TOKENS_PER_SECOND = 10
 
 torch.set_num_threads(THREADS)
 transformers.logging.set_verbosity_error()
@@ -45,14 +53,22 @@ def _whisper(name=WHISPER):
 
 @cache
 def _loaded(name):
-    processor = WhisperProcessor.from_pretrained(name)
-    processor.tokenizer.set_prefix_tokens(language="en", task="transcribe", predict_timestamps=False)
-    return processor, WhisperForConditionalGeneration.from_pretrained(name).eval()
+    return _processor(name), WhisperForConditionalGeneration.from_pretrained(name, revision=MODELS[name]).eval()
+
+
+@cache
+def _processor(name):
+    processor = WhisperProcessor.from_pretrained(name, revision=MODELS[name])
+    processor.tokenizer.set_prefix_tokens(language=DECODING["language"], task=DECODING["task"],
+                                          predict_timestamps=False)
+    return processor
 
 
 def normalised(text):
     """Whisper's own English normaliser: case, punctuation, hyphens, spellings and numbers as digits."""
-    return _whisper()[0].tokenizer.normalize(text)
+    with _LOADING:
+        tokenizer = _processor(WHISPER).tokenizer
+    return tokenizer.normalize(text)
 
 
 # What a letter's name may be written as when it is heard alone.
@@ -96,19 +112,38 @@ def heard_as(text, heard):
     return _squeezed(heard) in {_squeezed(way) for way in ways}
 
 
+@dataclass(frozen=True)
+class Choice:
+    """The take that the listener chose among several, and how plainly it hears the text there."""
+    take: int  # its index among the takes
+    plain: bool  # heard as the text (by the speller too, if it was asked) and likelier than each rival
+    heard: str  # what the listener wrote down
+    spelled: str  # what the speller spelled out, or "" if it was not asked
+    rival: str  # the likeliest rival, or "" if there were none
+    margin: float  # the log-likelihood of the text less the rival's, or the text's own if there were none
+    runner_up: float  # the margin of the take that came next, or nan if there was only one
+
+
 def clearest(takes, text, rivals=(), spelled=False):
     """Which of several takes of a text the listener hears as it, and most surely: by how much likelier it finds
     the text than the likeliest of its rivals, or than nothing if there are none. And whether that take is heard as
     the text and, if it has rivals, is likelier than each of them. With `spelled`, a take that the speller hears as
     the text too comes first, and is needed for the text to be heard plainly."""
-    heard = [heard_as(text, said) for said in transcribe(takes, LISTENER)]
-    agreed = [heard_as(text, said) for said in spell(takes)] if spelled else [True] * len(takes)
-    sureness = []
+    written = transcribe(takes, LISTENER)
+    spellings = spell(takes) if spelled else [""] * len(takes)
+    heard = [heard_as(text, said) for said in written]
+    agreed = [heard_as(text, said) for said in spellings] if spelled else [True] * len(takes)
+    margins, likeliest = [], []
     for take in takes:
         chances = likelihoods(take, [text, *rivals], model=LISTENER)
-        sureness.append(chances[0] - (chances[1:].max() if rivals else 0))
-    best = max(range(len(takes)), key=lambda index: (heard[index] and agreed[index], heard[index], sureness[index]))
-    return best, heard[best] and agreed[best] and (not rivals or sureness[best] > 0)
+        likeliest.append(rivals[chances[1:].argmax()] if rivals else "")
+        margins.append(chances[0] - (chances[1:].max() if rivals else 0))
+    ranked = sorted(range(len(takes)), key=lambda index: (heard[index] and agreed[index], heard[index],
+                                                          margins[index]), reverse=True)
+    best = ranked[0]
+    return Choice(best, heard[best] and agreed[best] and (not rivals or margins[best] > 0), written[best],
+                  spellings[best], likeliest[best], float(margins[best]),
+                  float(margins[ranked[1]]) if len(takes) > 1 else float("nan"))
 
 
 def words_missed(sound, text):
@@ -116,14 +151,23 @@ def words_missed(sound, text):
     return word_errors(normalised(text).split(), normalised(transcribe([sound], LISTENER)[0]).split())
 
 
-KEPT = Path(__file__).resolve().parents[3] / "build" / "studio" / "transcriptions"
+KEPT = PROJECT / "build" / "studio" / "transcriptions"
 
 
-def _kept(name, sounds, hear):
-    """What a listener makes of each sound, kept in the build folder under a digest of the samples heard, since
-    most recordings stay as they were from run to run. `hear` takes those not kept yet, shortest first."""
+@cache
+def _stack():
+    """The packages that listen, which are all those of the environment."""
+    return hashlib.sha256(LOCK.read_bytes()).hexdigest()
+
+
+def _kept(listener, sounds, hear):
+    """What a listener makes of each sound, kept in the build folder, since most recordings stay as they were from
+    run to run. It is kept under a digest of all that the answer depends on: the samples heard, the packages, and
+    the `listener`, which names the model, its commit and how it is asked. `hear` takes those not kept yet,
+    shortest first."""
     heard = [resampled(sound) for sound in sounds]
-    kept = [KEPT / hashlib.sha256(name.encode() + samples.tobytes()).hexdigest() for samples in heard]
+    asked = f"{listener}\n{_stack()}\n".encode()
+    kept = [KEPT / hashlib.sha256(asked + samples.tobytes()).hexdigest() for samples in heard]
     new = sorted({index for index, file in enumerate(kept) if not file.exists()}, key=lambda index: len(heard[index]))
     KEPT.mkdir(parents=True, exist_ok=True)
     for index, text in zip(new, hear([heard[index] for index in new])):
@@ -133,25 +177,24 @@ def _kept(name, sounds, hear):
 
 @torch.inference_mode()
 def transcribe(sounds, model=WHISPER):
-    """What Whisper writes for each sound, in English, choosing each word greedily. A transcription stops at ten
-    tokens a second of sound: past that it only repeats itself."""
+    """What Whisper writes for each sound, as DECODING says."""
     processor, whisper = _whisper(model)
 
     def hear(heard):
-        for first in range(0, len(heard), BATCH):
-            batch = heard[first:first + BATCH]
-            features = processor.feature_extractor(batch, sampling_rate=RATE, return_tensors="pt").input_features
-            most = 10 + round(10 * max(map(len, batch)) / RATE)
-            tokens = whisper.generate(features, language="en", task="transcribe", num_beams=1, do_sample=False,
-                                      max_new_tokens=most)
-            yield from processor.batch_decode(tokens, skip_special_tokens=True)
+        for samples in heard:
+            features = processor.feature_extractor([samples], sampling_rate=RATE, return_tensors="pt").input_features
+            most = 10 + round(TOKENS_PER_SECOND * len(samples) / RATE)
+            tokens = whisper.generate(features, **DECODING, max_new_tokens=most)
+            yield processor.batch_decode(tokens, skip_special_tokens=True)[0]
 
-    return _kept(model, sounds, hear)
+    return _kept(f"{model}@{MODELS[model]} {sorted(DECODING.items())} {TOKENS_PER_SECOND} tokens/s", sounds, hear)
 
 
 @cache
 def _speller():
-    return Wav2Vec2Processor.from_pretrained(SPELLER), Wav2Vec2ForCTC.from_pretrained(SPELLER).eval()
+    revision = MODELS[SPELLER]
+    return (Wav2Vec2Processor.from_pretrained(SPELLER, revision=revision),
+            Wav2Vec2ForCTC.from_pretrained(SPELLER, revision=revision).eval())
 
 
 @torch.inference_mode()
@@ -165,7 +208,7 @@ def spell(sounds):
             values = processor(samples, sampling_rate=RATE, return_tensors="pt").input_values
             yield processor.batch_decode(model(values).logits.argmax(-1))[0]
 
-    return _kept(SPELLER, sounds, hear)
+    return _kept(f"{SPELLER}@{MODELS[SPELLER]} likeliest letters", sounds, hear)
 
 
 @torch.inference_mode()
@@ -180,7 +223,7 @@ def likelihoods(sound, texts, prompt="", model=WHISPER):
     start = model.model.decoder(input_ids=prefix, encoder_hidden_states=heard, use_cache=True)
     cache, first = start.past_key_values, model.proj_out(start.last_hidden_state[:, -1:]).log_softmax(-1)
     end = processor.tokenizer.eos_token_id
-    rows = [processor.tokenizer.encode(" " + text, add_special_tokens=False) + [end] for text in texts]
+    rows = [[*processor.tokenizer.encode(" " + text, add_special_tokens=False), end] for text in texts]
     length = max(map(len, rows))
     tokens = torch.tensor([row + [end] * (length - len(row)) for row in rows])
     cache.self_attention_cache.batch_repeat_interleave(len(rows))

@@ -1,11 +1,12 @@
 """Makes the narrator sing: each word is spoken, then stretched over its notes and bent to their pitch."""
+import itertools
 import re
 from dataclasses import replace
 from pathlib import Path
 
 import numpy as np
 
-from . import audio
+from . import audio, choices
 from .programs import StudioError, run, scratch
 from .voice import Manner, Utterance, synthesise
 
@@ -40,7 +41,7 @@ def words(part, cues=()):
 def _syllables(phones):
     """For each syllable the times of its start, its vowel's start, its vowel's end and its end."""
     vowels = [index for index, phone in enumerate(phones) if phone.is_vowel]
-    firsts = [0, *(max(before + 1, vowel - 1) for before, vowel in zip(vowels, vowels[1:]))]
+    firsts = [0, *(max(before + 1, vowel - 1) for before, vowel in itertools.pairwise(vowels))]
     return [(phones[first].start, phones[vowel].start, phones[vowel].end, phones[after - 1].end)
             for first, vowel, after in zip(firsts, vowels, [*firsts[1:], len(phones)])]
 
@@ -118,8 +119,10 @@ def _sing_word(text, notes):
 
     takes = [_sung(text, notes, take) for take in range(LETTER_TAKES)]
     rivals = [f"{other}." for other in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if other != text]
-    best, _ = recogniser.clearest(takes, f"{text}.", rivals)
-    return takes[best]
+    choice = recogniser.clearest(takes, f"{text}.", rivals)
+    # Sung alone, a letter is seldom written down as itself; the measures judge it in the mix.
+    choices.chose(f"{text}.", (LETTER_CARRIER.format(text), choice.take, "sung"), choice, named=False)
+    return takes[choice.take]
 
 
 def sing(part, cues=()):

@@ -12,7 +12,7 @@ import numpy as np
 from scipy import signal
 
 from . import audio
-from .programs import run, scratch
+from .programs import MODELS, run, scratch
 
 MODEL = ("rhasspy/piper-voices", "en/en_US/bryce/medium/en_US-bryce-medium.onnx")
 SEED = 1
@@ -94,8 +94,8 @@ def _voice(take):
     from piper import PiperVoice
     from piper.patch_voice_with_alignment import add_alignment_output
 
-    path = hf_hub_download(MODEL[0], MODEL[1])
-    hf_hub_download(MODEL[0], MODEL[1] + ".json")
+    path = hf_hub_download(MODEL[0], MODEL[1], revision=MODELS[MODEL[0]])
+    hf_hub_download(MODEL[0], MODEL[1] + ".json", revision=MODELS[MODEL[0]])
     model = onnx.load(path)
     add_alignment_output(model)
     _without_chance(model, SEED + take)
@@ -127,8 +127,8 @@ def _phones(symbols, samples, rate):
             word += 1
         if symbol in _STRESSES:
             starts_with_stress = start
-        elif phones and phones[-1][2] == start and (symbol == "ː" or symbol in _FOLDED
-                                                    and phones[-1][0] + symbol in _ARPABET):
+        elif phones and phones[-1][2] == start and (symbol == "ː" or (symbol in _FOLDED
+                                                    and phones[-1][0] + symbol in _ARPABET)):
             phones[-1][0] += "" if symbol == "ː" else symbol
             phones[-1][2] = end
         elif symbol in _ARPABET:

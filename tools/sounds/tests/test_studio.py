@@ -1,0 +1,175 @@
+"""The studio's own reckoning: what counts as heard, how loud a sound is, how a score is read, what is kept."""
+import importlib.machinery
+import importlib.util
+import math
+
+import numpy as np
+import pytest
+
+from studio import audio, choices, narrator, recogniser, score
+from studio.programs import StudioError
+
+
+@pytest.mark.parametrize(("said", "heard", "errors"), [
+    ("the red ant", "the red ant", 0),
+    ("the red ant", "the bread ant", 1),  # one put in another's place
+    ("the red ant", "the ant", 1),  # one left out
+    ("the red ant", "the red red ant", 1),  # one put in
+    ("", "an ant", 2),
+    ("the * ant", "the very big ant", 0),  # * matches a run of words
+    ("the * ant", "the ant", 0),  # or none
+    ("* is for ant", "a is for ant", 0),
+    ("the ant *", "the and", 1),
+])
+def test_word_errors(said, heard, errors):
+    assert recogniser.word_errors(said.split(), heard.split()) == errors
+
+
+@pytest.mark.parametrize(("text", "heard", "right"), [
+    ("Hat.", " Hat.", True),
+    ("Hat!", "hat", True),
+    ("Hat.", "Cat.", False),
+    ("Hat.", "Hat hat.", False),
+    ("Mat.", "Matt.", True),  # a homophone
+    ("Mat.", "Mad.", False),
+    ("B.", "Bee.", True),  # a letter's name in any of its spellings
+    ("B.", "B!", True),
+    ("B.", "Dee.", False),
+    ("W.", "Double you.", True),
+    ("Y.", "Why?", True),
+    ("Y.", "I.", False),
+])
+def test_heard_as(text, heard, right):
+    assert recogniser.heard_as(text, heard) == right
+
+
+def _tone(seconds, decibels, channels=1):
+    wave = audio.gain(decibels) * np.sin(2 * np.pi * 997 * np.arange(audio.count(seconds)) / audio.RATE)
+    return wave if channels == 1 else np.column_stack([wave] * channels)
+
+
+@pytest.mark.parametrize(("sound", "lufs"), [
+    (_tone(10, -20), -23.0),  # a 997 Hz sine reads 3 dB under its peak level
+    (_tone(10, -20, channels=2), -20.0),  # the channels' powers add up
+    (_tone(0.2, -20), -23.0),  # shorter than a block: one block
+    (np.concatenate([_tone(10, -20), audio.silence(10)]), -23.1),  # silence is gated out, but for the blocks
+    (np.concatenate([_tone(10, -20), _tone(10, -40)]), -23.1),  # across the edge; so is what is 20 dB quieter,
+    (np.concatenate([_tone(10, -20), _tone(10, -26)]), -25.1),  # but not what is only 6 dB quieter
+])
+def test_loudness(sound, lufs):
+    assert audio.loudness(sound) == pytest.approx(lufs, abs=0.1)
+
+
+TUNE = """X:1
+M:4/4
+L:1/4
+Q:1/4=120
+K:C
+V:singer
+%%mix -18 0.5
+C D E F |
+w:A B C D
+V:band
+%%MIDI program 9
+[CEG]4 |
+"""
+
+
+def test_parts_of_a_score():
+    singer, band = score.Score(TUNE).parts()
+    assert (singer.name, singer.lyrics, singer.lufs, singer.pan) == ("singer", "A B C D", -18, 0.5)
+    assert [note.pitch for note in singer.notes] == [60, 62, 64, 65]
+    assert [note.start for note in singer.notes] == pytest.approx([0, 0.5, 1, 1.5], abs=0.01)
+    assert singer.seconds == pytest.approx(2, abs=0.01)
+    assert (band.name, band.lufs, band.pan) == ("band", -20, 0)  # the level and place that a voice is given
+    assert sorted(note.pitch for note in band.notes) == [60, 64, 67]
+    assert [message.program for message in band.setup] == [9]
+
+
+def test_parts_of_unequal_length_fail():
+    with pytest.raises(StudioError, match="differ in length"):
+        score.Score(TUNE.replace("[CEG]4 |", "[CEG]4 | C4 |")).parts()
+
+
+def test_abc2midi_complaints_fail():
+    with pytest.raises(StudioError, match="singer"):
+        score.Score(TUNE.replace("C D E F |", "C D E F G |")).parts()
+
+
+@pytest.mark.parametrize(("text", "some", "none", "count"), [
+    ("B.", {"D.", "Z."}, {"B."}, 25),
+    ("Hat.", {"Cat.", "Han.", "Hit.", "Hut."}, {"Hat."}, 17 + 17 + 4),
+    ("Cat.", {"Bat.", "Can.", "Cot."}, {"Kat."}, 16 + 17 + 4),  # c and k sound the same
+    ("Ant.", {"Anp.", "Int.", "Ent."}, set(), 17 + 4),  # no first consonant
+])
+def test_rivals(text, some, none, count):
+    rivals = narrator._rivals(text)
+    assert some <= set(rivals) and not none & set(rivals)
+    assert len(set(rivals)) == len(rivals) == count
+
+
+def _record_command():
+    path = narrator.SOURCES / "record"
+    loader = importlib.machinery.SourceFileLoader("record", str(path))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("record", loader))
+    loader.exec_module(module)
+    return module
+
+
+@pytest.mark.parametrize(("name", "named"), [
+    ("lettera", True),
+    ("lettera.mp3", True),
+    ("abook/lettera", True),
+    ("abook", True),  # a folder
+    ("abook/", True),
+    ("letter?", True),
+    ("letter", False),  # not a part of a name
+    ("ettera", False),
+    ("audio/lettera", False),  # the end of a path, not a piece of it
+])
+def test_is_named(name, named):
+    assert _record_command().is_named("assets/audio/abook/lettera.mp3", name) == named
+
+
+def test_cache_is_kept_by_listener(tmp_path, monkeypatch):
+    monkeypatch.setattr(recogniser, "KEPT", tmp_path)
+    asked = []
+
+    def hear(heard):
+        asked.extend(len(samples) for samples in heard)
+        return [f"said {len(samples)}" for samples in heard]
+
+    sounds = [audio.silence(1), audio.silence(0.5)]
+    assert recogniser._kept("whisper@1 greedy", sounds, hear) == ["said 16000", "said 8000"]
+    assert recogniser._kept("whisper@1 greedy", sounds, hear) == ["said 16000", "said 8000"]
+    recogniser._kept("whisper@2 greedy", sounds[:1], hear)  # another commit of the model
+    recogniser._kept("whisper@1 beams", sounds[:1], hear)  # asked another way
+    assert asked == [8000, 16000, 16000, 16000]  # the shortest first, and each only once for one listener
+
+
+def _choice(take, plain):
+    return recogniser.Choice(take, plain, " Hat.", "HAT", "Cat.", 1.234, math.nan)
+
+
+def test_choices_table(tmp_path, monkeypatch):
+    monkeypatch.setattr(choices, "TABLE", tmp_path / "choices.tsv")
+    with choices.noting() as hat:
+        choices.chose("Hat.", ("Look, a Hat.", 1, "whole onset"), _choice(2, True))
+    with choices.noting() as cat:
+        choices.chose("Cat.", ("I see a Cat.", 0, "at its phone"), _choice(0, False))
+        choices.doubted("another")
+    with choices.noting() as sung:
+        choices.chose("B.", ("The letter B?", 3, "sung"), _choice(3, False), named=False)
+    assert not hat.doubts and not sung.doubts and len(sung.rows) == 1
+    assert cat.doubts == ['no take of "Cat." is heard plainly: kept take 0 of "I see a Cat." (at its phone), heard '
+                          'as "Hat.", the likeliest rival "Cat."', "another"]
+    choices.write({"b/hat.mp3": hat, "a/cat.mp3": cat})
+    with choices.noting() as again:
+        choices.chose("Hat.", ("Here is a Hat.", 3, "at its phone"), _choice(5, True))
+    choices.write({"b/hat.mp3": again})
+    rows = [row.split("\t") for row in choices.TABLE.read_text().splitlines()]
+    assert rows == [list(choices.COLUMNS),
+                    ["a/cat.mp3", "Cat.", "I see a Cat.", "0", "at its phone", "Hat.", "HAT", "Cat.", "1.23", "-",
+                     "NO"],
+                    ["b/hat.mp3", "Hat.", "Here is a Hat.", "3", "at its phone", "Hat.", "HAT", "Cat.", "1.23", "-",
+                     "yes"]]
