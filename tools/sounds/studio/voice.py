@@ -148,6 +148,13 @@ def _retuned(sound, manner):
         return audio.read(folder / "retuned.wav") * 2
 
 
+def syllables(text):
+    """How many syllables the voice says in a text: its vowels, and its consonants that make a syllable alone (the
+    n of "button")."""
+    said = [symbol for sentence in _voice(0).phonemize(_phonemes(text)) for symbol in sentence]
+    return sum(phone.is_vowel for phone in _phones(said, [1] * len(said), 1)) + said.count("\u0329")
+
+
 def synthesise(text, manner=Manner(), take=0):
     """Speak English text, or ARPAbet phones written in brackets: "[k ae1 t]". Another take says it another way."""
     from piper import SynthesisConfig
