@@ -9,7 +9,7 @@ from functools import cache
 from pathlib import Path
 
 import numpy as np
-from scipy import signal
+from scipy import ndimage, signal
 
 from . import audio
 from .programs import run, scratch
@@ -45,6 +45,8 @@ class Manner:
     slowness: float = 1  # times the voice's own length
     pitch: float = 1  # times its own pitch
     melody: float = 1  # times its own rise and fall
+    comma: float = 0  # seconds of silence added to the voice's own pause at a comma
+    gap: float = 0.3  # seconds of silence between sentences, as the narrator reads them
 
 
 @dataclass(frozen=True)
@@ -139,6 +141,21 @@ def _phones(symbols, samples, rate):
     return [Phone(_ARPABET[name], start, end, word) for name, start, end, word in phones]
 
 
+def _paused(sound, symbols, samples, extra):
+    """The sound with `extra` samples of silence let in at each comma, at the quietest moment of the voice's own
+    pause there, and the samples that each symbol takes to match."""
+    if not extra:
+        return sound, samples
+    ends, samples, pieces, start = np.cumsum(samples), list(samples), [], 0
+    for index, symbol in enumerate(symbols):
+        if symbol == "," and samples[index]:
+            pause = sound[ends[index] - samples[index]:ends[index]]
+            quietest = ends[index] - samples[index] + np.argmin(ndimage.uniform_filter1d(pause ** 2, len(pause) // 8 + 1))
+            pieces += [sound[start:quietest], np.zeros(extra, sound.dtype)]
+            start, samples[index] = quietest, samples[index] + extra
+    return np.concatenate([*pieces, sound[start:]]), samples
+
+
 def _retuned(sound, manner):
     """The sound with its pitch raised and its rise and fall widened, by Praat."""
     with scratch() as folder:
@@ -164,12 +181,14 @@ def synthesise(text, manner=Manner(), take=0):
     sound, phones, offset, words = [], [], 0, 0
     for chunk in voice.synthesize(_phonemes(text), config, include_alignments=True):
         symbols = [alignment.phoneme for alignment in chunk.phoneme_alignments]
-        samples = [alignment.num_samples for alignment in chunk.phoneme_alignments]
         rate = chunk.sample_rate
+        said, samples = _paused(chunk.audio_float_array, symbols,
+                                [alignment.num_samples for alignment in chunk.phoneme_alignments],
+                                round(manner.comma * rate))
         phones += [Phone(phone.name, phone.start + offset, phone.end + offset, phone.word + words)
                    for phone in _phones(symbols, samples, rate)]
-        sound.append(chunk.audio_float_array)
-        offset += len(chunk.audio_float_array) / rate
+        sound.append(said)
+        offset += len(said) / rate
         words = phones[-1].word + 1 if phones else 0
     sound = signal.resample_poly(np.concatenate(sound).astype(float), audio.RATE, rate)
     if (manner.pitch, manner.melody) != (1, 1):
