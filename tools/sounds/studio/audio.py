@@ -146,6 +146,21 @@ def clicks(sound):
     return found
 
 
+def declicked(sound, found):
+    """The sound with the part above 4 kHz of each click that follows no closure turned down, over 5 ms, to what is
+    around it. Below 4 kHz and outside the clicks, the sound is as it was."""
+    high = signal.sosfiltfilt(signal.butter(4, CLICK_BAND, "highpass", fs=RATE, output="sos"), sound)
+    kept = np.ones(len(sound))
+    width = count(0.005)
+    for seconds, excess, after_closure in found:
+        if after_closure:
+            continue
+        start = max(0, count(seconds) - width // 2)
+        dip = 1 - (1 - gain(-excess)) * np.hanning(width)[:len(sound) - start]
+        kept[start:start + width] = np.minimum(kept[start:start + width], dip)
+    return sound - high * (1 - kept)
+
+
 def at_loudness(sound, lufs):
     return sound * gain(lufs - loudness(sound))
 

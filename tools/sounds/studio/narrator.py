@@ -144,7 +144,9 @@ def read(line):
     pieces = []
     for text in re.split(r"(?<=[.!?/]) ", line.text):
         pieces += [_sentence(text, line.manner, alone), audio.silence(line.manner.gap)]
-    return np.concatenate([audio.silence(0.01), *pieces[:-1], audio.silence(0.03)])
+    said = np.concatenate([audio.silence(0.01), *pieces[:-1], audio.silence(0.03)])
+    # The vocoder clicks now and then in the middle of a sound; a letter sound is left as it was cut.
+    return said if LETTER_SOUND.fullmatch(line.text) else audio.declicked(said, audio.clicks(said))
 
 
 def record(line):
