@@ -141,19 +141,26 @@ def _phones(symbols, samples, rate):
     return [Phone(_ARPABET[name], start, end, word) for name, start, end, word in phones]
 
 
-def _paused(sound, symbols, samples, extra):
+def _paused(sound, symbols, samples, extra, rate):
     """The sound with `extra` samples of silence let in at each comma, at the quietest moment of the voice's own
-    pause there, and the samples that each symbol takes to match."""
+    pause there, and the samples that each symbol takes to match. The voice may still hum there, so it fades out into
+    the silence and in again over 10 ms, lest the silence begin or end with a click."""
     if not extra:
         return sound, samples
-    ends, samples, pieces, start = np.cumsum(samples), list(samples), [], 0
+    ends, samples, places = np.cumsum(samples), list(samples), []
     for index, symbol in enumerate(symbols):
         if symbol == "," and samples[index]:
             pause = sound[ends[index] - samples[index]:ends[index]]
-            quietest = ends[index] - samples[index] + np.argmin(ndimage.uniform_filter1d(pause ** 2, len(pause) // 8 + 1))
-            pieces += [sound[start:quietest], np.zeros(extra, sound.dtype)]
-            start, samples[index] = quietest, samples[index] + extra
-    return np.concatenate([*pieces, sound[start:]]), samples
+            places.append(ends[index] - samples[index] + np.argmin(ndimage.uniform_filter1d(pause ** 2, len(pause) // 8 + 1)))
+            samples[index] += extra
+    fade = np.sin(np.linspace(0, np.pi / 2, round(0.01 * rate))) ** 2
+    envelope = np.ones(len(sound))
+    for place in places:
+        envelope[max(0, place - len(fade)):place] *= fade[::-1][max(0, len(fade) - place):]
+        envelope[place:place + len(fade)] *= fade[:len(sound) - place]
+    pieces = np.split(sound * envelope, places)
+    silence = np.zeros(extra, sound.dtype)
+    return np.concatenate([piece for before in pieces[:-1] for piece in (before, silence)] + [pieces[-1]]), samples
 
 
 def _retuned(sound, manner):
@@ -184,7 +191,7 @@ def synthesise(text, manner=Manner(), take=0):
         rate = chunk.sample_rate
         said, samples = _paused(chunk.audio_float_array, symbols,
                                 [alignment.num_samples for alignment in chunk.phoneme_alignments],
-                                round(manner.comma * rate))
+                                round(manner.comma * rate), rate)
         phones += [Phone(phone.name, phone.start + offset, phone.end + offset, phone.word + words)
                    for phone in _phones(symbols, samples, rate)]
         sound.append(said)
