@@ -11,6 +11,8 @@ from .programs import run, scratch
 RATE = 32000
 SPEECH_LUFS = -18
 CEILING_DB = -2.5  # leaves the MP3 encoder room to overshoot and still stay under -1 dB
+CLICK_BAND = 4000  # hertz: above this, a click stands out of speech
+CLOSURE_DB = 6  # a stop's release comes this much louder than the closure before it
 
 warnings.simplefilter("ignore", wavfile.WavFileWarning)  # it warns of every chunk of notes that it skips
 
@@ -108,6 +110,55 @@ def loudness(sound):
     blocks = (energy[starts + size] - energy[starts]) / size
     blocks = blocks[blocks > 1e-7]
     return -0.691 + 10 * np.log10(blocks[blocks > blocks.mean() / 10].mean())
+
+
+def _decibels(power):
+    return 10 * np.log10(power + 1e-15)
+
+
+def clicks(sound):
+    """The clicks in a sound, as (seconds, decibels over what is around them, whether they follow a closure).
+
+    A click is a millisecond at which the sound above 4 kHz stands at least 10 dB over every millisecond from 3 to
+    12 ms either side of it, and is no wider than 3 ms, while speech sounds: the level over the 41 ms around it is
+    within 30 dB of the loudest. The release of a stop follows its closure, a silence or a hum at least 6 dB
+    below what follows; a click that the vocoder makes comes in the middle of a sound."""
+    sound = mono(sound)
+    step = count(0.001)
+    frames = len(sound) // step
+    if frames < 25:
+        return []
+
+    def levels(samples):
+        return _decibels(np.mean(samples[:frames * step].reshape(frames, step) ** 2, axis=1))
+
+    high, level = levels(filtered(sound, low=CLICK_BAND, order=4)), levels(sound)
+    around = np.lib.stride_tricks.sliding_window_view(np.pad(high, 12, constant_values=-np.inf), 25)
+    sides = np.maximum(around[:, :10].max(axis=1), around[:, 15:].max(axis=1))
+    narrow = (around[:, 9:16] > (sides + 5)[:, None]).sum(axis=1) <= 3
+    peak = (around[:, 12] >= around[:, 11]) & (around[:, 12] >= around[:, 13])
+    speaking = _decibels(ndimage.uniform_filter1d(10 ** (level / 10), 41)) >= np.percentile(level, 95) - 30
+    found = []
+    for frame in np.flatnonzero((high - sides >= 10) & narrow & peak & speaking):
+        before, after = level[max(0, frame - 30):max(1, frame - 5)], level[frame + 2:frame + 22]
+        rise = _decibels(np.mean(10 ** (after / 10))) - _decibels(np.mean(10 ** (before / 10)))
+        found.append(((frame + 0.5) / 1000, high[frame] - sides[frame], rise >= CLOSURE_DB))
+    return found
+
+
+def declicked(sound, found):
+    """The sound with the part above 4 kHz of each click that follows no closure turned down, over 5 ms, to what is
+    around it. Below 4 kHz and outside the clicks, the sound is as it was."""
+    high = signal.sosfiltfilt(signal.butter(4, CLICK_BAND, "highpass", fs=RATE, output="sos"), sound)
+    kept = np.ones(len(sound))
+    width = count(0.005)
+    for seconds, excess, after_closure in found:
+        if after_closure:
+            continue
+        start = max(0, count(seconds) - width // 2)
+        dip = 1 - (1 - gain(-excess)) * np.hanning(width)[:len(sound) - start]
+        kept[start:start + width] = np.minimum(kept[start:start + width], dip)
+    return sound - high * (1 - kept)
 
 
 def at_loudness(sound, lufs):

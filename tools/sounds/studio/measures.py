@@ -14,10 +14,11 @@ from pathlib import Path
 import numpy as np
 from scipy import ndimage, signal
 
-from . import PROJECT, audio, catalogue, mixer, narrator, recogniser, score, singer
+from . import PROJECT, audio, catalogue, mixer, narrator, recogniser, score, singer, voice
 
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 INSTRUCTIONS = re.compile(r".*/(instructions|trophies)/.*|Skyletters/assets/audio/help\d\.mp3")
+STORY = re.compile(r"assets/audio/.book/\w+story\.mp3")  # the books' stories, read a page at a time
 BOOK_WORD = re.compile(r"assets/audio/(.)book/(\w{3})\.mp3")
 ANIMAL = re.compile(r"assets/audio/(?!read)\w+\.mp3")
 # Each letter sound as it may be written, for Whisper to weigh. c and k are one sound.
@@ -127,6 +128,56 @@ def speaker():
             for sound in (_recording(path) for path in _of_kind("instruction", "story"))]
     yield np.median(lost) <= 3, (f"through a 400 Hz high-pass, speech loses {np.median(lost):.1f} LU "
                                  f"(median; at most {max(lost):.1f})")
+
+
+def _pauses(sound):
+    """The seconds from a line's first sound to its last, and those of its pauses of 150 ms or more in between:
+    10 ms frames more than 35 dB below its loudest (their 95th percentile)."""
+    step = audio.count(0.01)
+    frames = len(sound) // step
+    level = _decibels(np.sqrt(np.mean(audio.mono(sound)[:frames * step].reshape(frames, step) ** 2, axis=1)))
+    sounding = np.flatnonzero(level > np.percentile(level, 95) - 35)
+    quiet = level[sounding[0]:sounding[-1] + 1] <= np.percentile(level, 95) - 35
+    runs, _ = ndimage.label(quiet)
+    lengths = np.bincount(runs)[1:]
+    return len(quiet) / 100, lengths[lengths >= 15].sum() / 100
+
+
+def pace():
+    """Syllables a second, the pauses counted in, and the share of the time spent in pauses, for each instruction
+    and each page of a book's story: a small child needs both."""
+    told = {path: text for path, text in _of_kind("instruction", "story").items()
+            if INSTRUCTIONS.fullmatch(path) or STORY.fullmatch(path)}
+    figures = {}
+    for path, text in told.items():
+        seconds, paused = _pauses(_recording(path))
+        figures[path] = voice.syllables(text) / seconds, paused / seconds
+    rate, share = (np.median([figure[n] for figure in figures.values()]) for n in (0, 1))
+    by_kind = {name: [figures[path] for path in told if kind.fullmatch(path)]
+               for name, kind in (("instructions", INSTRUCTIONS), ("stories", STORY))}
+    apart = ", ".join(f"{name} {np.median([f[0] for f in found]):.2f} and {100 * np.median([f[1] for f in found]):.0f}%"
+                      for name, found in by_kind.items())
+    unpaused = sum(figure[1] == 0 for figure in figures.values())
+    yield 2.3 <= rate <= 2.6 and share >= 0.15, (
+        f"pace: median {rate:.2f} syllables a second over {len(told)} lines, {100 * share:.0f}% of the time in pauses "
+        f"of 150 ms or more ({apart}; {unpaused} lines have none); "
+        f"2.3 to 2.6 and at least 15% wanted")
+
+
+def crackle():
+    """Clicks inside speech (`audio.clicks`) that follow no closure, as a stop's release would: the vocoder's."""
+    said = _of_kind("letter", "word", "animal", "instruction", "story")
+    tunes = score.library()
+    # A line spoken over a tune starts at its last note: the music before is not speech.
+    found = {path: [click for click in audio.clicks(_recording(path))
+                    if path not in tunes or click[0] >= mixer.entry(tunes[path])] for path in said}
+    left = {path: [click for click in clicks if not click[2]] for path, clicks in found.items()}
+    left = {path: clicks for path, clicks in left.items() if clicks}
+    bursts = sum(click[2] for clicks in found.values() for click in clicks)
+    worst = sorted(((excess, seconds, path) for path, clicks in left.items() for seconds, excess, _ in clicks), reverse=True)
+    examples = "; ".join(f"{Path(path).stem} at {seconds:.3f} s, {excess:.0f} dB" for excess, seconds, path in worst[:3])
+    yield not left, (f"clicks inside speech: {sum(map(len, left.values()))} in {len(left)} of {len(said)} lines"
+                     + f" (e.g. {examples})" * bool(examples) + f"; {bursts} more follow a closure, as a stop's release does")
 
 
 def _voicing(sound):
@@ -289,5 +340,5 @@ def size():
     yield megabytes <= 25, f"{len(paths)} recordings: {megabytes:.1f} MB"
 
 
-ALL = {measure.__name__: measure for measure in (clarity, naturalness, speaker, sounds, vowels, singing, levels, seams,
-                                                 size)}
+ALL = {measure.__name__: measure for measure in (clarity, naturalness, pace, crackle, speaker, sounds, vowels, singing,
+                                                 levels, seams, size)}

@@ -39,11 +39,16 @@ def stem(score, part):
     return _making_room(audio.at_loudness(band.play(part), part.lufs), _sung(score))
 
 
-def _announced(music, last_note, line):
-    """The music with a line spoken over its last note, for which it makes room."""
-    entry = last_note.start + min(0.25, (last_note.end - last_note.start) / 4)
-    dip = np.interp(synth.clock(audio.duration(music)), (entry - 0.05, entry + 0.05), (1, audio.gain(UNDER_SPEECH_DB)))
-    return audio.mix((0, audio.at_loudness(music, MUSIC_LUFS - 1) * dip), (entry, narrator.read(line)))
+def entry(score):
+    """When a line spoken over a score starts: just into its last note."""
+    last_note = score.parts()[0].notes[-1]
+    return last_note.start + min(0.25, (last_note.end - last_note.start) / 4)
+
+
+def _announced(music, start, line):
+    """The music with a line spoken over it from `start` on, for which it makes room."""
+    dip = np.interp(synth.clock(audio.duration(music)), (start - 0.05, start + 0.05), (1, audio.gain(UNDER_SPEECH_DB)))
+    return audio.mix((0, audio.at_loudness(music, MUSIC_LUFS - 1) * dip), (start, narrator.read(line)))
 
 
 def record(score, line=None):
@@ -56,6 +61,6 @@ def record(score, line=None):
     if line or score.directive("mono") is not None:
         music = audio.mono(music)
     if line:
-        music = _announced(music, parts[0].notes[-1], line)
+        music = _announced(music, entry(score), line)
     has_words = line or any(part.lyrics for part in parts)
     return audio.mastered(music, audio.SPEECH_LUFS if has_words else MUSIC_LUFS - 1)

@@ -10,14 +10,16 @@ from .voice import Manner, synthesise
 
 MANNERS = {  # the voice's own pitch and melody, at a pace that a small child can follow
     "word": Manner(1.3),
-    "story": Manner(1.15),
-    "plain": Manner(1.1),
+    "reading": Manner(1.15),  # a letter, its sound and a word, each said alone
+    # A story and an instruction are told at about 2.4 syllables a second, with time to take in each phrase.
+    "story": Manner(1.1, comma=0.5, gap=0.8),
+    "telling": Manner(1.22, comma=0.55, gap=1),
+    "plain": Manner(1.22, comma=0.55, gap=1),
     "lively": Manner(1.1),
     "bright": Manner(1.05),
     "cheer": Manner(1.05),
     "gentle": Manner(1.2),
 }
-SENTENCE_GAP = 0.3
 # Said before a word or a letter's name, and cut off again.
 WORD_CARRIERS = ("Look, {a} {}", "I see {a} {}", "The word is {}", "Here is {a} {}")  # {a} is "a" or "an"
 LETTER_CARRIERS = ("The letter {}", "This is {}", "I say {}", "Here is {}")
@@ -149,8 +151,11 @@ def read(line):
     alone = line.manner == MANNERS["word"] or LETTER_NAME.fullmatch(line.text)
     pieces = []
     for text in re.split(r"(?<=[.!?/]) ", line.text):
-        pieces += [_sentence(text, line.manner, alone), audio.silence(SENTENCE_GAP)]
-    return np.concatenate([audio.silence(0.01), *pieces[:-1], audio.silence(0.03)])
+        pieces += [_sentence(text, line.manner, alone), audio.silence(line.manner.gap)]
+    said = np.concatenate([audio.silence(0.01), *pieces[:-1], audio.silence(0.03)])
+    # The vocoder clicks now and then in the middle of a sound. A word or a name said alone is left as the listener
+    # chose it, since a word can be heard otherwise without the click ("Dan" as "Damn"), and a letter sound as it was cut.
+    return said if alone or LETTER_SOUND.fullmatch(line.text) else audio.declicked(said, audio.clicks(said))
 
 
 def record(line):

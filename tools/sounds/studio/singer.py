@@ -14,6 +14,9 @@ LEAD = 0.04  # a consonant starts this much before its note, so that the vowel f
 MANNER = Manner(slowness=1.5, pitch=1.4, melody=0.2)
 LETTER_CARRIER = "The letter {}?"  # a letter's name said alone comes out clipped: it is cut from the end of this
 R_GLIDE = 0.035  # seconds left out at the start of a name that begins with its vowel
+# Names whose first stop is let go well before its phone's time, 40 to 100 ms: cut at that time, the t of "tee" is
+# left without its burst and heard as a p. They start just before the release instead.
+RELEASED_EARLY = {"T"}
 LETTER_TAKES = 4  # a letter is sung from this many takes of its name, and the one heard as it most surely is kept
 
 
@@ -75,6 +78,14 @@ def _is_letter(text):
     return len(text) == 1 and text.isupper()
 
 
+def _release(sound, start, end):
+    """The steepest rise in level, over 5 ms steps, between two times: where a stop is let go."""
+    step = audio.count(0.005)
+    piece = audio.cut(sound, start, end)
+    level = 20 * np.log10(np.sqrt(np.mean(piece[:len(piece) // step * step].reshape(-1, step) ** 2, axis=1)) + 1e-9)
+    return start + (np.argmax(np.diff(level)) + 1) * step / audio.RATE
+
+
 def _spoken(text, take=0):
     """The word as the voice says it, before it is sung. A letter is cut from the end of a short sentence."""
     if not _is_letter(text):
@@ -84,6 +95,10 @@ def _spoken(text, take=0):
     # A name that begins with its vowel ("ee", "ay") is joined to "letter" by an r, whose glide, heard first,
     # sounds like a b or a p: the name starts after it.
     start = phones[0].start + R_GLIDE if phones[0].is_vowel else max(0, phones[0].start - 0.015)
+    if text in RELEASED_EARLY:
+        before = [phone for phone in said.phones if phone.word < phones[0].word][-1]
+        start = _release(said.sound, before.end, phones[1].start) - 0.015
+        phones[0] = replace(phones[0], start=start)
     sound = audio.cut(said.sound, start, phones[-1].end + 0.08)
     return Utterance(sound, [replace(phone, start=max(0, phone.start - start), end=phone.end - start)
                              for phone in phones])

@@ -9,7 +9,7 @@ from functools import cache
 from pathlib import Path
 
 import numpy as np
-from scipy import signal
+from scipy import ndimage, signal
 
 from . import audio
 from .programs import MODELS, run, scratch
@@ -45,6 +45,8 @@ class Manner:
     slowness: float = 1  # times the voice's own length
     pitch: float = 1  # times its own pitch
     melody: float = 1  # times its own rise and fall
+    comma: float = 0  # seconds of silence added to the voice's own pause at a comma
+    gap: float = 0.3  # seconds of silence between sentences, as the narrator reads them
 
 
 @dataclass(frozen=True)
@@ -139,6 +141,28 @@ def _phones(symbols, samples, rate):
     return [Phone(_ARPABET[name], start, end, word) for name, start, end, word in phones]
 
 
+def _paused(sound, symbols, samples, extra, rate):
+    """The sound with `extra` samples of silence let in at each comma, at the quietest moment of the voice's own
+    pause there, and the samples that each symbol takes to match. The voice may still hum there, so it fades out into
+    the silence and in again over 10 ms, lest the silence begin or end with a click."""
+    if not extra:
+        return sound, samples
+    ends, samples, places = np.cumsum(samples), list(samples), []
+    for index, symbol in enumerate(symbols):
+        if symbol == "," and samples[index]:
+            pause = sound[ends[index] - samples[index]:ends[index]]
+            places.append(ends[index] - samples[index] + np.argmin(ndimage.uniform_filter1d(pause ** 2, len(pause) // 8 + 1)))
+            samples[index] += extra
+    fade = np.sin(np.linspace(0, np.pi / 2, round(0.01 * rate))) ** 2
+    envelope = np.ones(len(sound))
+    for place in places:
+        envelope[max(0, place - len(fade)):place] *= fade[::-1][max(0, len(fade) - place):]
+        envelope[place:place + len(fade)] *= fade[:len(sound) - place]
+    pieces = np.split(sound * envelope, places)
+    silence = np.zeros(extra, sound.dtype)
+    return np.concatenate([piece for before in pieces[:-1] for piece in (before, silence)] + [pieces[-1]]), samples
+
+
 def _retuned(sound, manner):
     """The sound with its pitch raised and its rise and fall widened, by Praat."""
     with scratch() as folder:
@@ -146,6 +170,13 @@ def _retuned(sound, manner):
         run("praat", "--run", "--no-pref-files", Path(__file__).with_name("retune.praat"), folder,
             manner.pitch, manner.melody)
         return audio.read(folder / "retuned.wav") * 2
+
+
+def syllables(text):
+    """How many syllables the voice says in a text: its vowels, and its consonants that make a syllable alone (the
+    n of "button")."""
+    said = [symbol for sentence in _voice(0).phonemize(_phonemes(text)) for symbol in sentence]
+    return sum(phone.is_vowel for phone in _phones(said, [1] * len(said), 1)) + said.count("\u0329")
 
 
 def synthesise(text, manner=Manner(), take=0):
@@ -157,12 +188,14 @@ def synthesise(text, manner=Manner(), take=0):
     sound, phones, offset, words = [], [], 0, 0
     for chunk in voice.synthesize(_phonemes(text), config, include_alignments=True):
         symbols = [alignment.phoneme for alignment in chunk.phoneme_alignments]
-        samples = [alignment.num_samples for alignment in chunk.phoneme_alignments]
         rate = chunk.sample_rate
+        said, samples = _paused(chunk.audio_float_array, symbols,
+                                [alignment.num_samples for alignment in chunk.phoneme_alignments],
+                                round(manner.comma * rate), rate)
         phones += [Phone(phone.name, phone.start + offset, phone.end + offset, phone.word + words)
                    for phone in _phones(symbols, samples, rate)]
-        sound.append(chunk.audio_float_array)
-        offset += len(chunk.audio_float_array) / rate
+        sound.append(said)
+        offset += len(said) / rate
         words = phones[-1].word + 1 if phones else 0
     sound = signal.resample_poly(np.concatenate(sound).astype(float), audio.RATE, rate)
     if (manner.pitch, manner.melody) != (1, 1):
