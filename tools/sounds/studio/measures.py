@@ -174,10 +174,13 @@ def crackle():
     left = {path: [click for click in clicks if not click[2]] for path, clicks in found.items()}
     left = {path: clicks for path, clicks in left.items() if clicks}
     bursts = sum(click[2] for clicks in found.values() for click in clicks)
-    worst = sorted(((excess, seconds, path) for path, clicks in left.items() for seconds, excess, _ in clicks), reverse=True)
-    examples = "; ".join(f"{Path(path).stem} at {seconds:.3f} s, {excess:.0f} dB" for excess, seconds, path in worst[:3])
+    worst = sorted(((excess, seconds, path) for path, clicks in left.items() for seconds, excess, _ in clicks),
+                   reverse=True)
+    examples = "; ".join(f"{Path(path).stem} at {seconds:.3f} s, {excess:.0f} dB"
+                         for excess, seconds, path in worst[:3])
     yield not left, (f"clicks inside speech: {sum(map(len, left.values()))} in {len(left)} of {len(said)} lines"
-                     + f" (e.g. {examples})" * bool(examples) + f"; {bursts} more follow a closure, as a stop's release does")
+                     + f" (e.g. {examples})" * bool(examples)
+                     + f"; {bursts} more follow a closure, as a stop's release does")
 
 
 def _voicing(sound):

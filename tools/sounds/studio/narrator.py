@@ -154,7 +154,8 @@ def read(line):
         pieces += [_sentence(text, line.manner, alone), audio.silence(line.manner.gap)]
     said = np.concatenate([audio.silence(0.01), *pieces[:-1], audio.silence(0.03)])
     # The vocoder clicks now and then in the middle of a sound. A word or a name said alone is left as the listener
-    # chose it, since a word can be heard otherwise without the click ("Dan" as "Damn"), and a letter sound as it was cut.
+    # chose it, since a word can be heard otherwise without the click ("Dan" as "Damn"), and a letter sound as it was
+    # cut.
     return said if alone or LETTER_SOUND.fullmatch(line.text) else audio.declicked(said, audio.clicks(said))
 
 

@@ -151,7 +151,8 @@ def _paused(sound, symbols, samples, extra, rate):
     for index, symbol in enumerate(symbols):
         if symbol == "," and samples[index]:
             pause = sound[ends[index] - samples[index]:ends[index]]
-            places.append(ends[index] - samples[index] + np.argmin(ndimage.uniform_filter1d(pause ** 2, len(pause) // 8 + 1)))
+            quietest = np.argmin(ndimage.uniform_filter1d(pause ** 2, len(pause) // 8 + 1))
+            places.append(ends[index] - samples[index] + quietest)
             samples[index] += extra
     fade = np.sin(np.linspace(0, np.pi / 2, round(0.01 * rate))) ** 2
     envelope = np.ones(len(sound))
