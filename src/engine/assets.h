@@ -25,6 +25,7 @@ private:
     Platform platform_;
     std::unordered_map<std::string, std::weak_ptr<const Asset>> loaded_;
     std::unordered_set<std::string> missing_;
+    bool shortOfMemory_ = false;
 };
 
 } // namespace pellumire

@@ -40,7 +40,7 @@ public:
     virtual ~Files() = default;
 
     /// Safe on any thread. Gives nothing for a file that is not there; nor for one that cannot be read, or is far too
-    /// large to be an asset, which it names once in a warning.
+    /// large to be an asset, which it names once in a warning. Throws `std::bad_alloc` when memory is short for now.
     virtual std::optional<std::string> readAsset(const std::string& path) = 0;
     /// Whether there is such an asset, and it is not empty.
     virtual bool hasAsset(const std::string& path) = 0;

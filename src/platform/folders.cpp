@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <new>
 
 namespace pellumire {
 namespace {
@@ -24,12 +25,9 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-Document readAtMost(const fs::path& path, std::size_t limit) {
-    // Without waiting, so that a pipe under the name cannot hold up the start.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return {.error = lastError()};
+/// Reads an open file whole into `document`, or says why not.
+void readInto(int file, std::size_t limit, Document& document) {
     const auto tooLarge = std::make_error_code(std::errc::file_too_large);
-    Document document;
     struct stat about {};
     if (fstat(file, &about) != 0) {
         document.error = lastError();
@@ -51,6 +49,19 @@ Document readAtMost(const fs::path& path, std::size_t limit) {
         } else if (errno != EINTR) {
             document.error = lastError();
         }
+    }
+}
+
+Document readAtMost(const fs::path& path, std::size_t limit) {
+    // Without waiting, so that a pipe under the name cannot hold up the start.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return {.error = lastError()};
+    Document document;
+    try {
+        readInto(file, limit, document);
+    } catch (const std::bad_alloc&) {
+        close(file);
+        throw;
     }
     close(file);
     if (document.error) document.bytes.clear();

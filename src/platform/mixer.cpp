@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -89,15 +90,23 @@ void Mixer::play(Channel channel, const std::shared_ptr<const Asset>& recording,
 
     const bool whole = times == 1 && recording->bytes.size() <= largestWholeSound;
     if (!whole || !decoded_.contains(recording->path)) {
-        auto decoder = std::make_unique<Decoder>(recording);
-        if (!decoder->usable()) {
-            if (damaged_.insert(recording->path).second) host_.warn(recording->path + " is damaged");
+        try {
+            auto decoder = std::make_unique<Decoder>(recording);
+            if (!decoder->usable()) {
+                if (damaged_.insert(recording->path).second) host_.warn(recording->path + " is damaged");
+                return;
+            }
+            if (whole) {
+                decoded_[recording->path] = {recording, std::make_shared<SoundBuffer>(decodeWhole(*decoder), *decoder)};
+            } else {
+                voice(channel).stream(std::move(decoder), times);
+            }
+        } catch (const std::bad_alloc&) {
+            // Left out, as if it had ended: memory may come back by the time it is played again.
+            if (!shortOfMemory_) host_.warn("sounds are left out for want of memory, from " + recording->path + " on");
+            shortOfMemory_ = true;
+            stop(channel);
             return;
-        }
-        if (whole) {
-            decoded_[recording->path] = {recording, std::make_shared<SoundBuffer>(decodeWhole(*decoder), *decoder)};
-        } else {
-            voice(channel).stream(std::move(decoder), times);
         }
     }
     if (whole) voice(channel).play(decoded_[recording->path].buffer);

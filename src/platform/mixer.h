@@ -59,6 +59,7 @@ private:
     std::map<std::string, Decoded> decoded_;
     std::set<std::string> damaged_;
     bool hasFailed_ = false;
+    bool shortOfMemory_ = false;
     std::int64_t steps_ = 0;
     std::vector<short> mix_;
 };

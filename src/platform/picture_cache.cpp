@@ -164,7 +164,7 @@ bool PictureCache::startJob(const Key& key, Entry& entry) {
     entry.job = workers_.start(
         entry.rank, [&files = files_, &workers = workers_, path = key.path, cellSize = key.cellSize, needed] {
             const auto bytes = files.readAsset(path);
-            return bytes ? decode(*bytes, cellSize, needed, workers) : Decoded{.unreadable = true};
+            return bytes ? decode(*bytes, cellSize, needed, workers) : Decoded{};
         });
     return true;
 }
@@ -186,9 +186,8 @@ void PictureCache::finishJob(const Key& key, Entry& entry) {
     entry.decoded = std::move(decoded);
     callsUntilTidying_ = quietCalls;
     bytes_ += entry.decoded->bytes;
-    // A missing file has been named already.
+    // A file that is missing or cannot be read has been named already.
     if (entry.decoded->damaged) warnOnce(key.path, key.path + " is damaged");
-    if (entry.decoded->unreadable && files_.hasAsset(key.path)) warnOnce(key.path, key.path + " cannot be read");
 }
 
 void PictureCache::nameTexturesThatFailed() {

@@ -49,8 +49,6 @@ private:
         std::size_t bytes = 0;
         /// There are bytes in the file, but no picture.
         bool damaged = false;
-        /// The file is there, but could not be read.
-        bool unreadable = false;
     };
     /// All that a decode depends on: a file drawn both as a sheet and whole is decoded once for each.
     struct Key {

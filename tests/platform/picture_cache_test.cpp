@@ -183,7 +183,8 @@ TEST_F(Cache, AFileThatFailsIsNamedOnceAndLeftOut) {
         const char* line;
     };
     const std::array cases{
-        Case{"locked.png", Pictures::Reading::unreadable, "locked.png cannot be read"},
+        // The files name it themselves.
+        Case{"locked.png", Pictures::Reading::unreadable, nullptr},
         Case{"short.png", Pictures::Reading::outOfMemory,
              "pictures are left out until they can be decoded, from short.png on: std::bad_alloc"},
         Case{"damaged.png", Pictures::Reading::good, "damaged.png is damaged"},
@@ -197,7 +198,11 @@ TEST_F(Cache, AFileThatFailsIsNamedOnceAndLeftOut) {
             EXPECT_THAT(show({drawn(failing.path, {10, 10})}), ElementsAre(nullptr));
             cache.workAhead();
         }
-        EXPECT_THAT(pictures.warnings, ElementsAre(failing.line));
+        if (failing.line == nullptr) {
+            EXPECT_THAT(pictures.warnings, IsEmpty());
+        } else {
+            EXPECT_THAT(pictures.warnings, ElementsAre(failing.line));
+        }
     }
 }
 
