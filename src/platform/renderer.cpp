@@ -52,13 +52,17 @@ std::vector<SDL_Rect> cellsUnder(const std::vector<SDL_Rect>& rects, const SDL_R
     constexpr int side = 32;
     const int columns = (screen.w + side - 1) / side;
     const int rows = (screen.h + side - 1) / side;
-    std::vector<bool> touched(static_cast<std::size_t>(columns * rows));
+    std::vector<bool> touched(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    const auto cell = [&](int row, int column) {
+        return touched[(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)) +
+                       static_cast<std::size_t>(column)];
+    };
     for (const SDL_Rect& rect : rects) {
         SDL_Rect shown;
         if (!SDL_IntersectRect(&rect, &screen, &shown)) continue;
         for (int row = shown.y / side; row <= (shown.y + shown.h - 1) / side; ++row) {
             for (int column = shown.x / side; column <= (shown.x + shown.w - 1) / side; ++column)
-                touched[static_cast<std::size_t>(row * columns + column)] = true;
+                cell(row, column) = true;
         }
     }
     // Runs of cells along each row, each joined to the one just above it when they reach as far.
@@ -67,12 +71,12 @@ std::vector<SDL_Rect> cellsUnder(const std::vector<SDL_Rect>& rects, const SDL_R
     for (int row = 0; row < rows; ++row) {
         std::vector<SDL_Rect> next;
         for (int column = 0; column < columns;) {
-            if (!touched[static_cast<std::size_t>(row * columns + column)]) {
+            if (!cell(row, column)) {
                 ++column;
                 continue;
             }
             const int start = column;
-            while (column < columns && touched[static_cast<std::size_t>(row * columns + column)]) ++column;
+            while (column < columns && cell(row, column)) ++column;
             const SDL_Rect run{start * side, row * side, (column - start) * side, side};
             const auto above =
                 std::ranges::find_if(open, [&](const SDL_Rect& area) { return area.x == run.x && area.w == run.w; });
@@ -176,8 +180,8 @@ void Renderer::present() {
     probed_ = true;
     const auto [width, height] = screenSize();
     const SDL_Rect patch = SDL_Rect{static_cast<int>(width) / 2, static_cast<int>(height) / 2, probeSide, probeSide};
-    std::vector<Uint32> before(probeSide * probeSide);
-    std::vector<Uint32> after(probeSide * probeSide, 1);
+    std::vector<Uint32> before(std::size_t{probeSide} * probeSide);
+    std::vector<Uint32> after(std::size_t{probeSide} * probeSide, 1);
     const bool read =
         SDL_RenderReadPixels(renderer, &patch, SDL_PIXELFORMAT_ARGB8888, before.data(), probeSide * 4) == 0;
     SDL_RenderPresent(renderer);

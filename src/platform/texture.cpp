@@ -42,7 +42,7 @@ Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
         }
         return true;
     };
-    clear_.reserve(static_cast<std::size_t>(tileColumns_ * tileRows));
+    clear_.reserve(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows));
     for (int row = 0; row < tileRows; ++row) {
         for (int column = 0; column < tileColumns_; ++column) clear_.push_back(isClear(column, row));
     }
@@ -122,7 +122,10 @@ std::vector<Rect> Texture::paintedParts(bool inRuns) const {
     std::vector<Rect> parts;
     const int tileRows = static_cast<int>(clear_.size()) / tileColumns_;
     for (int row = 0; row < tileRows; ++row) {
-        const auto isClear = [&](int column) { return clear_[static_cast<std::size_t>(row * tileColumns_ + column)]; };
+        const auto isClear = [&](int column) {
+            return clear_[(static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_)) +
+                          static_cast<std::size_t>(column)];
+        };
         for (int column = 0; column < tileColumns_;) {
             if (isClear(column)) {
                 ++column;
