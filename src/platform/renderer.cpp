@@ -134,13 +134,17 @@ void Renderer::draw(const Frame& frame, const ContentArea& content) {
     }
 
     SDL_Renderer* renderer = renderer_.get();
+    // The first frame is drawn whole, straight onto the screen, since it shows whether the screen keeps what is
+    // drawn on it. A canvas made for it alone would hold on to a screen's worth of the graphics driver's memory
+    // after it is dropped.
+    const bool onCanvas = !keptOnScreen_ && (probed_ || intact_ || canvas_);
     bool kept = intact_ && SDL_RectEquals(&screen, &drawnScreen_);
-    if (!keptOnScreen_) kept = makeCanvas() && kept;
-    SDL_SetRenderTarget(renderer, keptOnScreen_ ? nullptr : canvas_.get());
+    kept = onCanvas ? makeCanvas() && kept : kept && keptOnScreen_;
+    SDL_SetRenderTarget(renderer, onCanvas ? canvas_.get() : nullptr);
     for (const SDL_Rect& area : kept ? damage(frame) : std::vector{screen}) repaint(area);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (!keptOnScreen_) {
+    if (onCanvas) {
         SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
         fill_.pixels += areaOf(screen);
     }

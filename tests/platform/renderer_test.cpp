@@ -235,6 +235,8 @@ TEST_P(DrawingOverTheLastFrame, FillsOnlyAroundWhatChanged) {
     const auto star = view().addImage(picture({{0, 0, 400, 200}}), {.size = {40, 20}, .at = {100, 100}});
     view().addImage("assets/images/bgstage2OL.png", {.size = {1570, 720}, .at = player.centre()});
     shot("first.png");
+    // Straight onto the screen, and then, where it is not shown, whole onto a canvas.
+    shot("second.png");
     const Renderer::Fill before = player.renderer().fill();
     shot("unchanged.png");
     const double unchanged = filledSince(before);
