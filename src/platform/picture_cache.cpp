@@ -38,7 +38,10 @@ std::size_t halvingsFor(float fullWidth, float drawnWidth) {
 
 PictureCache::PictureCache(Host& host, Files& files)
     : host_(host), files_(files), workers_(std::clamp(SDL_GetCPUCount(), 1, mostWorkers), mostAtOnce) {
-    // Done here, since the workers must not be the first to load the codecs.
+    // Done here, since the workers must not be the first to load the codecs. Nor to ask what the processor can do:
+    // SDL finds out when first asked, and tells a thread that asks meanwhile that it can do nothing, after which its
+    // stretching keeps to its slowest code, three times slower, for good.
+    static_cast<void>(SDL_HasSSE2());
     constexpr int codecs = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(codecs) & codecs) != codecs) host_.warn(std::string{"pictures cannot be decoded: "} + IMG_GetError());
     if (!workers_.shortOfThreads().empty()) {

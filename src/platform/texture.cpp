@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace pellumire {
@@ -26,10 +27,13 @@ SDL_BlendMode blendModeFor(Blend blend) {
 }
 
 Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
-    if (pixels_.opaque || pixels_.rgba.empty()) return;
+    if (pixels_.opaque || pixels_.rgba.empty()) {
+        runs_ = tiles_ = {pixels_.place};
+        return;
+    }
     const int width = pixels_.width;
     const int height = pixels_.height;
-    tileColumns_ = (width + tileSide - 1) / tileSide;
+    const int tileColumns = (width + tileSide - 1) / tileSide;
     const int tileRows = (height + tileSide - 1) / tileSide;
     // Linear filtering reaches one pixel beyond a painted one, so a tile is looked at with a pixel around it.
     const auto isClear = [&](int column, int row) {
@@ -42,10 +46,13 @@ Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
         }
         return true;
     };
-    clear_.reserve(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows));
+    std::vector<bool> clear;
+    clear.reserve(static_cast<std::size_t>(tileColumns) * static_cast<std::size_t>(tileRows));
     for (int row = 0; row < tileRows; ++row) {
-        for (int column = 0; column < tileColumns_; ++column) clear_.push_back(isClear(column, row));
+        for (int column = 0; column < tileColumns; ++column) clear.push_back(isClear(column, row));
     }
+    runs_ = partsOf(clear, tileColumns, true);
+    tiles_ = partsOf(clear, tileColumns, false);
 }
 
 double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area) {
@@ -96,7 +103,7 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
 
     // Turned, the tiles' seams would not fall on the same pixels as the whole picture's.
     const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    for (const Rect& part : upright ? paintedParts(true) : std::vector{place}) {
+    for (const Rect& part : upright ? std::span{paintedParts(true)} : std::span{&place, 1}) {
         const auto fraction = [](float at, float from, float to) { return (at - from) / (to - from); };
         addQuad(fraction(part.left, place.left, place.right), fraction(part.top, place.top, place.bottom),
                 fraction(part.right, place.left, place.right), fraction(part.bottom, place.top, place.bottom));
@@ -108,9 +115,8 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
     return filled;
 }
 
-std::vector<Rect> Texture::paintedParts(bool inRuns) const {
+std::vector<Rect> Texture::partsOf(const std::vector<bool>& clear, int tileColumns, bool inRuns) const {
     const Rect& place = pixels_.place;
-    if (clear_.empty()) return {place};
     const auto across = [&](int column) {
         return std::lerp(place.left, place.right,
                          std::min(static_cast<float>(column * tileSide) / static_cast<float>(pixels_.width), 1.F));
@@ -120,19 +126,19 @@ std::vector<Rect> Texture::paintedParts(bool inRuns) const {
                          std::min(static_cast<float>(row * tileSide) / static_cast<float>(pixels_.height), 1.F));
     };
     std::vector<Rect> parts;
-    const int tileRows = static_cast<int>(clear_.size()) / tileColumns_;
+    const int tileRows = static_cast<int>(clear.size()) / tileColumns;
     for (int row = 0; row < tileRows; ++row) {
         const auto isClear = [&](int column) {
-            return clear_[(static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_)) +
-                          static_cast<std::size_t>(column)];
+            return clear[(static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns)) +
+                         static_cast<std::size_t>(column)];
         };
-        for (int column = 0; column < tileColumns_;) {
+        for (int column = 0; column < tileColumns;) {
             if (isClear(column)) {
                 ++column;
                 continue;
             }
             const int start = column;
-            while (column < tileColumns_ && !isClear(column) && (inRuns || column == start)) ++column;
+            while (column < tileColumns && !isClear(column) && (inRuns || column == start)) ++column;
             parts.push_back({across(start), down(row), across(column), down(row + 1)});
         }
     }

@@ -29,18 +29,21 @@ public:
     double draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area);
     /// The parts of the whole picture's unit square that hold paint: runs of tiles along each row, or the tiles
     /// one by one, which follow a turned picture's outline more closely.
-    std::vector<Rect> paintedParts(bool inRuns) const;
+    const std::vector<Rect>& paintedParts(bool inRuns) const { return inRuns ? runs_ : tiles_; }
     /// Why the pixels could not be moved to the graphics device at the latest try; they are tried again at the next
     /// draw.
     const std::string& failure() const { return failure_; }
 
 private:
+    /// `clear` holds a flag for each tile, row by row.
+    std::vector<Rect> partsOf(const std::vector<bool>& clear, int tileColumns, bool inRuns) const;
+
     Pixels pixels_;
     std::string failure_;
-    /// Square tiles of the piece, row by row, with no paint on them nor beside them: what is drawn there, upright,
-    /// would change no pixel.
-    std::vector<bool> clear_;
-    int tileColumns_ = 0;
+    /// The parts of `paintedParts`, found once: square tiles of the piece with no paint on them nor beside them are
+    /// left out, since what is drawn there, upright, would change no pixel.
+    std::vector<Rect> runs_;
+    std::vector<Rect> tiles_;
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;
 };
 
