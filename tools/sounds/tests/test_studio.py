@@ -1,6 +1,8 @@
 """The studio's own reckoning: what counts as heard, how loud a sound is, how a score is read, what is kept."""
+import errno
 import importlib.machinery
 import importlib.util
+import io
 import math
 
 import numpy as np
@@ -145,6 +147,46 @@ def test_cache_is_kept_by_listener(tmp_path, monkeypatch):
     recogniser._kept("whisper@2 greedy", sounds[:1], hear)  # another commit of the model
     recogniser._kept("whisper@1 beams", sounds[:1], hear)  # asked another way
     assert asked == [8000, 16000, 16000, 16000]  # the shortest first, and each only once for one listener
+
+
+class _FullDisk:
+    """A file opened for writing on a disk that fills up before anything is written to it."""
+
+    def __init__(self, file, mode="r", *args, **kwargs):
+        self.file = _OPEN(file, mode, *args, **kwargs)
+        self.writes = "w" in mode
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        self.file.close()
+
+    def __getattr__(self, name):
+        return getattr(self.file, name)
+
+    def write(self, text):
+        if self.writes:
+            raise OSError(errno.ENOSPC, "No space left on device")
+        return self.file.write(text)
+
+
+_OPEN = io.open
+
+
+def test_an_answer_cut_short_is_not_kept(tmp_path, monkeypatch):
+    monkeypatch.setattr(recogniser, "KEPT", tmp_path)
+    sounds = [audio.silence(1)]
+
+    def hear(heard):
+        return ["said" for _ in heard]
+
+    with monkeypatch.context() as full:
+        full.setattr(io, "open", _FullDisk)
+        with pytest.raises(OSError, match="No space"):
+            recogniser._kept("whisper@1 greedy", sounds, hear)
+    assert recogniser._kept("whisper@1 greedy", sounds, hear) == ["said"]  # heard again, not read as ""
+    assert len(list(tmp_path.iterdir())) == 1  # and no draft left behind
 
 
 def _choice(take, plain):
