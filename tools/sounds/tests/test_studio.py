@@ -8,7 +8,7 @@ import math
 import numpy as np
 import pytest
 
-from studio import audio, choices, narrator, recogniser, score
+from studio import audio, choices, narrator, programs, recogniser, score
 from studio.programs import StudioError
 
 
@@ -108,6 +108,15 @@ def test_rivals(text, some, none, count):
     rivals = narrator._rivals(text)
     assert some <= set(rivals) and not none & set(rivals)
     assert len(set(rivals)) == len(rivals) == count
+
+
+def test_tools_unlike_the_recordings_are_named():
+    versions = dict(programs.MADE_WITH)
+    assert programs.unlike_recordings(versions) == []
+    versions["lame"] = "3.101-1"
+    assert programs.unlike_recordings(versions) == [
+        f"lame 3.101-1 is installed, but the recordings were made with {programs.MADE_WITH['lame']}: what it makes "
+        "may differ from the committed files"]
 
 
 def _record_command():
