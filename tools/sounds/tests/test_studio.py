@@ -155,7 +155,9 @@ def test_cache_is_kept_by_listener(tmp_path, monkeypatch):
     assert recogniser._kept("whisper@1 greedy", sounds, hear) == ["said 16000", "said 8000"]
     recogniser._kept("whisper@2 greedy", sounds[:1], hear)  # another commit of the model
     recogniser._kept("whisper@1 beams", sounds[:1], hear)  # asked another way
-    assert asked == [8000, 16000, 16000, 16000]  # the shortest first, and each only once for one listener
+    monkeypatch.setattr(recogniser, "THREADS", 8)
+    recogniser._kept("whisper@1 greedy", sounds[:1], hear)  # heard by another number of threads
+    assert asked == [8000, 16000, 16000, 16000, 16000]  # the shortest first, and each only once for one listener
 
 
 class _FullDisk:
