@@ -4,6 +4,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 from contextlib import contextmanager
 from pathlib import Path
 
@@ -92,3 +93,14 @@ def scratch():
     """A folder for the files that programs pass to each other."""
     with tempfile.TemporaryDirectory(prefix="studio-") as folder:
         yield Path(folder)
+
+
+def write_whole(path, text):
+    """Write a text file whole or not at all, lest a write cut short (the disk full, the run stopped) leave half a
+    file to be read as if it were whole, or another thread read it half written."""
+    draft = path.with_name(f"{path.name}.{os.getpid()}.{threading.get_ident()}.draft")
+    try:
+        draft.write_text(text)
+        os.replace(draft, path)
+    finally:
+        draft.unlink(missing_ok=True)

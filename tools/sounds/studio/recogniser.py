@@ -6,9 +6,7 @@ by name from the model hub on first use, each at its pinned commit. DNSMOS, whic
 predicts the mean opinion score that listeners would give.
 """
 import hashlib
-import os
 import re
-import tempfile
 import threading
 from dataclasses import dataclass
 from functools import cache
@@ -21,7 +19,7 @@ from scipy import signal
 from transformers import Wav2Vec2ForCTC, Wav2Vec2Processor, WhisperForConditionalGeneration, WhisperProcessor
 
 from . import PROJECT, audio
-from .programs import LOCK, MODELS
+from .programs import LOCK, MODELS, write_whole
 
 WHISPER = "openai/whisper-small"
 LISTENER = "openai/whisper-base"  # chooses among takes, so that the measures hear with other ears
@@ -173,20 +171,8 @@ def _kept(listener, sounds, hear):
     new = sorted({index for index, file in enumerate(kept) if not file.exists()}, key=lambda index: len(heard[index]))
     KEPT.mkdir(parents=True, exist_ok=True)
     for index, text in zip(new, hear([heard[index] for index in new])):
-        _write_whole(kept[index], text.strip())
+        write_whole(kept[index], text.strip())
     return [file.read_text() for file in kept]
-
-
-def _write_whole(path, text):
-    """Write a file whole or not at all. A file cut short (the disk full, the run stopped) would be read as an
-    answer at every run after, and a clip that hears the same sound at the same time could read it half written."""
-    handle, draft = tempfile.mkstemp(dir=path.parent, prefix=f"{path.name}.")
-    try:
-        with os.fdopen(handle, "w") as file:
-            file.write(text)
-        os.replace(draft, path)
-    finally:
-        Path(draft).unlink(missing_ok=True)
 
 
 @torch.inference_mode()

@@ -220,6 +220,9 @@ def test_choices_table(tmp_path, monkeypatch):
     with choices.noting() as again:
         choices.chose("Hat.", ("Here is a Hat.", 3, "at its phone"), _choice(5, True))
     choices.write({"b/hat.mp3": again})
+    with monkeypatch.context() as full, pytest.raises(OSError, match="No space"):
+        full.setattr(io, "open", _FullDisk)
+        choices.write({"b/hat.mp3": hat})  # cut short: the table stays as it was
     rows = [row.split("\t") for row in choices.TABLE.read_text().splitlines()]
     assert rows == [list(choices.COLUMNS),
                     ["a/cat.mp3", "Cat.", "I see a Cat.", "0", "at its phone", "Hat.", "HAT", "Cat.", "1.23", "-",
