@@ -7,6 +7,7 @@ from contextlib import contextmanager
 from dataclasses import dataclass, field
 
 from . import SOURCES
+from .programs import write_whole
 
 TABLE = SOURCES / "choices.tsv"
 COLUMNS = ("clip", "text", "said", "take", "cut", "heard", "spelled", "rival", "margin", "runner-up", "plain")
@@ -60,4 +61,4 @@ def write(recorded):
     rows = [row for row in rows if row[0] not in recorded]
     rows += [[path, *row] for path, notes in recorded.items() for row in notes.rows]
     rows.sort(key=lambda row: row[0])  # stable: a clip's rows stay in the order they were chosen
-    TABLE.write_text("".join("\t".join(row) + "\n" for row in [list(COLUMNS), *rows]))
+    write_whole(TABLE, "".join("\t".join(row) + "\n" for row in [list(COLUMNS), *rows]))

@@ -4,6 +4,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 from contextlib import contextmanager
 from pathlib import Path
 
@@ -13,7 +14,12 @@ VENV = PROJECT / "build" / "studio" / "venv"
 # Every package of the studio's environment at one version, with the hashes of its files (made from
 # requirements.in). Whisper and wav2vec2, through transformers and torch, choose among the takes of what is said.
 LOCK = SOURCES / "requirements.txt"
-DEBIAN = ("praat", "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame", "python3-venv")
+# The Debian packages that sing, play and encode, at the versions that the recordings were made with (Debian 12).
+# Another version may make other bytes, and `record` says so; it is not forced, since a release's archive seldom
+# keeps an older version to install.
+MADE_WITH = {"praat": "6.3.07-1", "abcmidi": "20230208+ds1-1", "fluidsynth": "2.3.1-2", "fluid-soundfont-gm": "3.1-5.3",
+             "lame": "3.100-6"}
+DEBIAN = (*MADE_WITH, "python3-venv")
 # Each model at the commit of its repository on the hub that the recordings were made with: a main branch may
 # move on, and another voice or listener changes what is said and which take is kept.
 MODELS = {
@@ -28,12 +34,21 @@ class StudioError(Exception):
     """A step that failed, in words for whoever ran the command."""
 
 
-def _install_debian(packages):
-    def present(package):
-        query = ["dpkg-query", "-W", "-f", "${db:Status-Status}", package]
-        return subprocess.run(query, capture_output=True, text=True, check=False).stdout == "installed"
+def installed(package):
+    """The version of a Debian package that is installed, or None."""
+    query = ["dpkg-query", "-W", "-f", "${db:Status-Status} ${Version}", package]
+    status, _, version = subprocess.run(query, capture_output=True, text=True, check=False).stdout.partition(" ")
+    return version if status == "installed" else None
 
-    missing = [package for package in packages if not present(package)]
+
+def unlike_recordings(versions):
+    """In words, each package of MADE_WITH whose version here (by package) is not the one the recordings had."""
+    return [f"{package} {versions[package]} is installed, but the recordings were made with {made}: what it makes "
+            "may differ from the committed files" for package, made in MADE_WITH.items() if versions[package] != made]
+
+
+def _install_debian(packages):
+    missing = [package for package in packages if not installed(package)]
     if missing:
         apt = ["apt-get"] if os.geteuid() == 0 else ["sudo", "apt-get"]
         subprocess.run([*apt, "update"], check=True)
@@ -78,3 +93,14 @@ def scratch():
     """A folder for the files that programs pass to each other."""
     with tempfile.TemporaryDirectory(prefix="studio-") as folder:
         yield Path(folder)
+
+
+def write_whole(path, text):
+    """Write a text file whole or not at all, lest a write cut short (the disk full, the run stopped) leave half a
+    file to be read as if it were whole, or another thread read it half written."""
+    draft = path.with_name(f"{path.name}.{os.getpid()}.{threading.get_ident()}.draft")
+    try:
+        draft.write_text(text)
+        os.replace(draft, path)
+    finally:
+        draft.unlink(missing_ok=True)

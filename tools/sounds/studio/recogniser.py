@@ -19,7 +19,7 @@ from scipy import signal
 from transformers import Wav2Vec2ForCTC, Wav2Vec2Processor, WhisperForConditionalGeneration, WhisperProcessor
 
 from . import PROJECT, audio
-from .programs import LOCK, MODELS
+from .programs import LOCK, MODELS, write_whole
 
 WHISPER = "openai/whisper-small"
 LISTENER = "openai/whisper-base"  # chooses among takes, so that the measures hear with other ears
@@ -32,7 +32,7 @@ THREADS = 4
 # that what is written is the same whatever else is heard with it. It stops at ten tokens a second of sound and
 # ten more: past that it only repeats itself.
 DECODING = {"language": "en", "task": "transcribe", "num_beams": 1, "do_sample": False}
-TOKENS_PER_SECOND = 10
+TOKENS_PER_SECOND, MORE_TOKENS = 10, 10
 
 torch.set_num_threads(THREADS)
 transformers.logging.set_verbosity_error()
@@ -162,16 +162,16 @@ def _stack():
 
 def _kept(listener, sounds, hear):
     """What a listener makes of each sound, kept in the build folder, since most recordings stay as they were from
-    run to run. It is kept under a digest of all that the answer depends on: the samples heard, the packages, and
-    the `listener`, which names the model, its commit and how it is asked. `hear` takes those not kept yet,
-    shortest first."""
+    run to run. It is kept under a digest of all that the answer depends on: the samples heard, the packages, the
+    threads that listen, and the `listener`, which names the model, its commit and how it is asked. `hear` takes
+    those not kept yet, shortest first."""
     heard = [resampled(sound) for sound in sounds]
-    asked = f"{listener}\n{_stack()}\n".encode()
+    asked = f"{listener}\n{_stack()}\n{THREADS} threads\n".encode()
     kept = [KEPT / hashlib.sha256(asked + samples.tobytes()).hexdigest() for samples in heard]
     new = sorted({index for index, file in enumerate(kept) if not file.exists()}, key=lambda index: len(heard[index]))
     KEPT.mkdir(parents=True, exist_ok=True)
     for index, text in zip(new, hear([heard[index] for index in new])):
-        kept[index].write_text(text.strip())
+        write_whole(kept[index], text.strip())
     return [file.read_text() for file in kept]
 
 
@@ -183,11 +183,12 @@ def transcribe(sounds, model=WHISPER):
     def hear(heard):
         for samples in heard:
             features = processor.feature_extractor([samples], sampling_rate=RATE, return_tensors="pt").input_features
-            most = 10 + round(TOKENS_PER_SECOND * len(samples) / RATE)
+            most = MORE_TOKENS + round(TOKENS_PER_SECOND * len(samples) / RATE)
             tokens = whisper.generate(features, **DECODING, max_new_tokens=most)
             yield processor.batch_decode(tokens, skip_special_tokens=True)[0]
 
-    return _kept(f"{model}@{MODELS[model]} {sorted(DECODING.items())} {TOKENS_PER_SECOND} tokens/s", sounds, hear)
+    asked = f"{model}@{MODELS[model]} {sorted(DECODING.items())} {TOKENS_PER_SECOND} tokens/s and {MORE_TOKENS}"
+    return _kept(asked, sounds, hear)
 
 
 @cache

@@ -1,12 +1,14 @@
 """The studio's own reckoning: what counts as heard, how loud a sound is, how a score is read, what is kept."""
+import errno
 import importlib.machinery
 import importlib.util
+import io
 import math
 
 import numpy as np
 import pytest
 
-from studio import audio, choices, narrator, recogniser, score
+from studio import audio, choices, narrator, programs, recogniser, score
 from studio.programs import StudioError
 
 
@@ -108,6 +110,15 @@ def test_rivals(text, some, none, count):
     assert len(set(rivals)) == len(rivals) == count
 
 
+def test_tools_unlike_the_recordings_are_named():
+    versions = dict(programs.MADE_WITH)
+    assert programs.unlike_recordings(versions) == []
+    versions["lame"] = "3.101-1"
+    assert programs.unlike_recordings(versions) == [
+        f"lame 3.101-1 is installed, but the recordings were made with {programs.MADE_WITH['lame']}: what it makes "
+        "may differ from the committed files"]
+
+
 def _record_command():
     path = narrator.SOURCES / "record"
     loader = importlib.machinery.SourceFileLoader("record", str(path))
@@ -144,7 +155,49 @@ def test_cache_is_kept_by_listener(tmp_path, monkeypatch):
     assert recogniser._kept("whisper@1 greedy", sounds, hear) == ["said 16000", "said 8000"]
     recogniser._kept("whisper@2 greedy", sounds[:1], hear)  # another commit of the model
     recogniser._kept("whisper@1 beams", sounds[:1], hear)  # asked another way
-    assert asked == [8000, 16000, 16000, 16000]  # the shortest first, and each only once for one listener
+    monkeypatch.setattr(recogniser, "THREADS", 8)
+    recogniser._kept("whisper@1 greedy", sounds[:1], hear)  # heard by another number of threads
+    assert asked == [8000, 16000, 16000, 16000, 16000]  # the shortest first, and each only once for one listener
+
+
+class _FullDisk:
+    """A file opened for writing on a disk that fills up before anything is written to it."""
+
+    def __init__(self, file, mode="r", *args, **kwargs):
+        self.file = _OPEN(file, mode, *args, **kwargs)
+        self.writes = "w" in mode
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        self.file.close()
+
+    def __getattr__(self, name):
+        return getattr(self.file, name)
+
+    def write(self, text):
+        if self.writes:
+            raise OSError(errno.ENOSPC, "No space left on device")
+        return self.file.write(text)
+
+
+_OPEN = io.open
+
+
+def test_an_answer_cut_short_is_not_kept(tmp_path, monkeypatch):
+    monkeypatch.setattr(recogniser, "KEPT", tmp_path)
+    sounds = [audio.silence(1)]
+
+    def hear(heard):
+        return ["said" for _ in heard]
+
+    with monkeypatch.context() as full:
+        full.setattr(io, "open", _FullDisk)
+        with pytest.raises(OSError, match="No space"):
+            recogniser._kept("whisper@1 greedy", sounds, hear)
+    assert recogniser._kept("whisper@1 greedy", sounds, hear) == ["said"]  # heard again, not read as ""
+    assert len(list(tmp_path.iterdir())) == 1  # and no draft left behind
 
 
 def _choice(take, plain):
@@ -167,6 +220,9 @@ def test_choices_table(tmp_path, monkeypatch):
     with choices.noting() as again:
         choices.chose("Hat.", ("Here is a Hat.", 3, "at its phone"), _choice(5, True))
     choices.write({"b/hat.mp3": again})
+    with monkeypatch.context() as full, pytest.raises(OSError, match="No space"):
+        full.setattr(io, "open", _FullDisk)
+        choices.write({"b/hat.mp3": hat})  # cut short: the table stays as it was
     rows = [row.split("\t") for row in choices.TABLE.read_text().splitlines()]
     assert rows == [list(choices.COLUMNS),
                     ["a/cat.mp3", "Cat.", "I see a Cat.", "0", "at its phone", "Hat.", "HAT", "Cat.", "1.23", "-",
