@@ -66,9 +66,11 @@ def _of_kind(*kinds):
 
 
 @cache
-def _transcriptions():
+def _transcriptions(padded):
+    """What Whisper writes for each line said, heard alone or, as the app plays it, with silence around it."""
     said = _of_kind("letter", "word", "animal", "instruction", "story")
-    return dict(zip(said, recogniser.transcribe([_recording(path) for path in said])))
+    sounds = [recogniser.padded(_recording(path)) if padded else _recording(path) for path in said]
+    return dict(zip(said, recogniser.transcribe(sounds)))
 
 
 def _words(text):
@@ -77,16 +79,21 @@ def _words(text):
 
 
 def _error_rate(kind, most):
-    heard = _transcriptions()
+    """The share of words of a kind of line that Whisper gets wrong, with silence around each line and without."""
     lines = _of_kind(kind)
-    counted = [(len([w for w in _words(text) if w != "*"]),
-                recogniser.word_errors(_words(text), _words(heard[path])), path) for path, text in lines.items()]
-    words, errors = sum(c[0] for c in counted), sum(c[1] for c in counted)
-    worst = sorted((c for c in counted if c[1]), key=lambda c: -c[1])[:3]
-    examples = "; ".join(f'{Path(path).stem}: "{heard[path]}"' for _, _, path in worst)
-    rate = 100 * errors / words
-    return rate <= most, (f"{kind} word error rate: {rate:.1f}% ({errors} of {words} words in {len(lines)} lines)"
-                          + f", e.g. {examples}" * bool(examples))
+    found = {}
+    for padded in (True, False):
+        heard = _transcriptions(padded)
+        counted = [(len([w for w in _words(text) if w != "*"]),
+                    recogniser.word_errors(_words(text), _words(heard[path])), path) for path, text in lines.items()]
+        words, errors = sum(c[0] for c in counted), sum(c[1] for c in counted)
+        worst = sorted((c for c in counted if c[1]), key=lambda c: -c[1])[:3]
+        found[padded] = 100 * errors / words, errors, words, "; ".join(f'{Path(path).stem}: "{heard[path]}"'
+                                                                        for _, _, path in worst)
+    (rate, errors, words, examples), (alone, alone_errors, _, _) = found[True], found[False]
+    return max(rate, alone) <= most, (f"{kind} word error rate: {rate:.1f}% with {recogniser.PADDING} s of silence "
+                                      f"around each line ({errors} of {words} words in {len(lines)} lines), "
+                                      f"{alone:.1f}% without ({alone_errors})" + f", e.g. {examples}" * bool(examples))
 
 
 def _picked(sounds, spellings):
@@ -104,22 +111,27 @@ def _picked(sounds, spellings):
 def clarity():
     yield _error_rate("instruction", 3)
     yield _error_rate("story", 5)
-    heard = _transcriptions()
+    heard = {padded: _transcriptions(padded) for padded in (True, False)}
     for kind, title in (("letter", "letter names"), ("word", "book words"), ("animal", "animal names")):
         names = _of_kind(kind)
-        slips = [f'{text.strip(".!")} as "{heard[path]}"' for path, text in names.items()
-                 if not recogniser.heard_as(text, heard[path])]
-        yield not slips, (f"{title}: {len(names) - len(slips)} of {len(names)} heard as themselves"
-                          + f" ({', '.join(slips)})" * bool(slips))
+        slips = {path: [f'"{heard[padded][path]}"' + " alone" * (not padded) for padded in heard
+                        if not recogniser.heard_as(text, heard[padded][path])] for path, text in names.items()}
+        slips = [f'{names[path].strip(".!")} as {" and ".join(ways)}' for path, ways in slips.items() if ways]
+        yield not slips, (f"{title}: {len(names) - len(slips)} of {len(names)} heard as themselves, with silence "
+                          "around them and without" + f" ({', '.join(slips)})" * bool(slips))
 
 
 def naturalness():
     said = _of_kind("letter", "word", "animal", "instruction", "story")
-    scores = [recogniser.opinion(_recording(path)) for path in said]
-    median = np.median(scores)
+    scores = {path: recogniser.opinion(_recording(path)) for path in said}
+    values = list(scores.values())
+    median = np.median(values)
     yield median >= FLITE_NATURALNESS + 1, (f"naturalness (DNSMOS P.808): median {median:.2f} over {len(said)} lines, "
-                                            f"{np.percentile(scores, 10):.2f} to {np.percentile(scores, 90):.2f} "
+                                            f"{np.percentile(values, 10):.2f} to {np.percentile(values, 90):.2f} "
                                             "from the 10th to the 90th percentile")
+    told = [scores[path] for path in _told()]
+    yield np.median(told) >= 4, (f"naturalness of the instructions and the books' stories: median "
+                                 f"{np.median(told):.2f} over {len(told)} lines")
 
 
 def speaker():
@@ -143,11 +155,16 @@ def _pauses(sound):
     return len(quiet) / 100, lengths[lengths >= 15].sum() / 100
 
 
+def _told():
+    """The lines told in sentences that a child follows: the instructions and the pages of the books' stories."""
+    return {path: text for path, text in _of_kind("instruction", "story").items()
+            if INSTRUCTIONS.fullmatch(path) or STORY.fullmatch(path)}
+
+
 def pace():
     """Syllables a second, the pauses counted in, and the share of the time spent in pauses, for each instruction
     and each page of a book's story: a small child needs both."""
-    told = {path: text for path, text in _of_kind("instruction", "story").items()
-            if INSTRUCTIONS.fullmatch(path) or STORY.fullmatch(path)}
+    told = _told()
     figures = {}
     for path, text in told.items():
         seconds, paused = _pauses(_recording(path))
@@ -284,13 +301,20 @@ def _band_power(sound):
     return np.mean(audio.filtered(sound, low=1000, high=4000, order=4) ** 2) + 1e-12
 
 
+def _heard_letters(sound, letters, spans):
+    """The letters that Whisper hears otherwise in their spans of a sound, as "T as P"."""
+    heard = _picked([audio.cut(sound, start, end) for start, end in spans], _letter_spellings())
+    return [f"{text} as {guess.upper()}" for (text, _), guess in zip(letters, heard) if guess != text.lower()]
+
+
 def singing():
-    """Each sung letter lasts from its cue to the end of its last note, or to just before the next cue."""
+    """Each sung letter is heard from its first sound, just before its cue, to 50 ms after its last note, or until
+    the next word starts."""
     for path, tune in score.library().items():
         if cues := mixer.cues(tune):
             voice, band = _voice_and_band(path, tune)
-            sung = next(part for part in tune.parts() if part.lyrics)
-            letters = [(text, notes) for text, notes in singer.words(sung, cues) if text.isupper()]
+            sung = singer.words(next(part for part in tune.parts() if part.lyrics), cues)
+            letters = [(text, notes) for text, notes in sung if text.isupper()]
             late = max((abs(_onset(voice, cue) - cue) * 1000, text) for (text, _), cue in zip(letters, cues))
             off = max((abs(1200 * np.log2(_pitch(voice, notes[0]) / audio.hertz(notes[0].pitch))), text)
                       for text, notes in letters)
@@ -298,14 +322,15 @@ def singing():
             yield late[0] <= 60 and off[0] <= 30, (f"{name}: {len(letters)} letters within {late[0]:.0f} ms "
                                                    f"({late[1]}) of their cues and {off[0]:.0f} cents ({off[1]}) "
                                                    "of their notes")
-            mix = audio.mono(_recording(path))
-            spans = [(cue, min(notes[-1].end, following - 0.05) + 0.05)
-                     for (_, notes), cue, following in zip(letters, cues, [*cues[1:], np.inf])]
-            heard = _picked([audio.cut(mix, start - 0.05, end) for start, end in spans], _letter_spellings())
-            slips = [f"{text} as {guess.upper()}" for (text, _), guess in zip(letters, heard) if guess != text.lower()]
-            right = len(letters) - len(slips)
-            yield right >= len(letters) * 12 // 13, (f"{name}: {right} of {len(letters)} letters recognised in the mix"
-                                                     + f" ({', '.join(slips)})" * bool(slips))
+            starts = [notes[0].start - singer.LEAD for _, notes in sung]
+            spans = [(start, min(notes[-1].end + 0.05, following))
+                     for (text, notes), start, following in zip(sung, starts, [*starts[1:], np.inf]) if text.isupper()]
+            slips = {where: _heard_letters(sound, letters, spans)
+                     for where, sound in (("the mix", audio.mono(_recording(path))), ("the voice alone", voice))}
+            yield all(len(letters) - len(missed) >= len(letters) * 12 // 13 for missed in slips.values()), (
+                f"{name}: of {len(letters)} letters, " + ", ".join(
+                    f"{len(letters) - len(missed)} recognised in {where}" + f" ({', '.join(missed)})" * bool(missed)
+                    for where, missed in slips.items()))
             above = [(10 * np.log10(_band_power(audio.cut(voice, start, end))
                                     / _band_power(audio.cut(band, start, end))), text)
                      for (text, _), (start, end) in zip(letters, spans)]

@@ -25,6 +25,7 @@ WHISPER = "openai/whisper-small"
 LISTENER = "openai/whisper-base"  # chooses among takes, so that the measures hear with other ears
 SPELLER = "facebook/wav2vec2-base-960h"  # must hear a word said alone as well, so that two unlike ears agree
 RATE = 16000
+PADDING = 0.5  # seconds of silence around a line as it is heard: the app plays each with silence before and after
 # Each clip's listening is spread over this many threads. It is the same on every machine, since torch's sums
 # may come out in their last bits otherwise with another number of threads, and then so may a close choice.
 THREADS = 4
@@ -144,6 +145,12 @@ def clearest(takes, text, rivals=(), spelled=False):
     return Choice(best, heard[best] and agreed[best] and (not rivals or margins[best] > 0), written[best],
                   spellings[best], likeliest[best], float(margins[best]),
                   float(margins[ranked[1]]) if len(takes) > 1 else float("nan"))
+
+
+def padded(sound):
+    """The sound with silence before and after it, as the app plays it."""
+    around = audio.silence(PADDING)
+    return np.concatenate([around, audio.mono(sound), around])
 
 
 def words_missed(sound, text):
