@@ -308,8 +308,8 @@ def _heard_letters(sound, letters, spans):
 
 
 def singing():
-    """Each sung letter is heard from its first sound, just before its cue, to 50 ms after its last note, or until
-    the next word starts."""
+    """Each sung letter is heard from 50 ms before its cue to 50 ms after its last note, or until the next word's
+    first sound."""
     for path, tune in score.library().items():
         if cues := mixer.cues(tune):
             voice, band = _voice_and_band(path, tune)
@@ -323,8 +323,8 @@ def singing():
                                                    f"({late[1]}) of their cues and {off[0]:.0f} cents ({off[1]}) "
                                                    "of their notes")
             starts = [notes[0].start - singer.LEAD for _, notes in sung]
-            spans = [(start, min(notes[-1].end + 0.05, following))
-                     for (text, notes), start, following in zip(sung, starts, [*starts[1:], np.inf]) if text.isupper()]
+            spans = [(notes[0].start - 0.05, min(notes[-1].end + 0.05, following))
+                     for (text, notes), following in zip(sung, [*starts[1:], np.inf]) if text.isupper()]
             slips = {where: _heard_letters(sound, letters, spans)
                      for where, sound in (("the mix", audio.mono(_recording(path))), ("the voice alone", voice))}
             yield all(len(letters) - len(missed) >= len(letters) * 12 // 13 for missed in slips.values()), (
