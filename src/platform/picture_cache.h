@@ -5,6 +5,7 @@
 #include "platform/texture.h"
 #include "platform/workers.h"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -103,6 +104,12 @@ private:
     float pixelsPerUnit_ = 1;
     std::size_t bytes_ = 0;
     int callsUntilTidying_ = 0;
+    /// Those of the bands as they are decoded and stretched, made before any worker runs and kept until the last has
+    /// stopped. SDL shares one of each among all its surfaces and frees it with the last of them: without these, a
+    /// worker could make it again while another reads it.
+    std::array<Owned<SDL_PixelFormat, SDL_FreeFormat>, 2> pixelFormats_{
+        Owned<SDL_PixelFormat, SDL_FreeFormat>{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)},
+        Owned<SDL_PixelFormat, SDL_FreeFormat>{SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)}};
     /// Last, so that its threads are joined before anything that their work reaches is gone.
     Workers workers_;
 };
