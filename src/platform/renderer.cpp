@@ -293,6 +293,8 @@ Renderer::Placed Renderer::place(const DrawnPicture& picture) {
     if (!picture.transform(unitSquare).overlaps(content_.visible())) return placed;
     Texture* texture = pictures_.textureFor(picture);
     if (texture == nullptr) return placed;
+    // Now, while the pictures after it in the frame may still be decoding, and not when the first is drawn.
+    texture->upload(renderer_.get());
     const Transform toScreen = content_.toScreen() * picture.transform;
     const Rect spread = toScreen(texture->place());
     placed.stamps.push_back({texture, texture->bytes(), toScreen, picture.tint, picture.blend});

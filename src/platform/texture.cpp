@@ -55,20 +55,24 @@ Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
     tiles_ = partsOf(clear, tileColumns, false);
 }
 
-double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area) {
+bool Texture::upload(SDL_Renderer* renderer) {
     if (!pixels_.rgba.empty()) {
         texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels_.width,
                                          pixels_.height));
         if (!texture_ || SDL_UpdateTexture(texture_.get(), nullptr, pixels_.rgba.data(), pixels_.width * 4) != 0) {
             failure_ = SDL_GetError();
             texture_.reset();
-            return 0;
+            return false;
         }
         failure_.clear();
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
         pixels_.rgba = decltype(pixels_.rgba){};
     }
-    if (!texture_) return 0;
+    return texture_ != nullptr;
+}
+
+double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area) {
+    if (!upload(renderer)) return 0;
 
     // Not blending a background saves a software renderer much of the frame.
     const bool covers = pixels_.opaque && tint.alpha >= 1 && blend == Blend::normal;

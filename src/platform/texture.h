@@ -24,6 +24,8 @@ public:
     /// Where the painted piece lies in the unit square of the whole picture.
     const Rect& place() const { return pixels_.place; }
     bool opaque() const { return pixels_.opaque; }
+    /// Moves the pixels to the graphics device, unless they are there. False while they cannot be moved.
+    bool upload(SDL_Renderer* renderer);
     /// `toScreen` places the unit square of the whole picture, in pixels. Draws only what may show in `area`, and
     /// gives the number of pixels filled.
     double draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area);
