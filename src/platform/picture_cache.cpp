@@ -144,6 +144,8 @@ void PictureCache::workAhead() {
         if (entry.job.valid() && entry.job.isDone()) finishJob(key, entry);
         return !entry.job.valid();
     });
+    // Those just finished are no longer to come.
+    std::erase_if(ahead_, [this](const Key& key) { return entries_[key].isReady(); });
     evictDownTo(budget());
     makeRoomAhead();
     // What is left over the budget is all in this scene, so the rest must wait until it shows.
@@ -227,7 +229,9 @@ void PictureCache::makeRoomAhead() {
             const bool frees = entry.frame == frame_ && entry.rank > 0 && entry.decoded && entry.decoded->bytes > 0;
             if (frees && (last == nullptr || entry.rank > last->rank)) last = &entry;
         }
-        if (last == nullptr || last->rank < entries_[ahead_.back()].rank) return;
+        // Only for one that may show sooner: the next may be this very picture, decoded since the frame was
+        // prepared, which would otherwise be let go and decoded again at every frame.
+        if (last == nullptr || last->rank <= entries_[ahead_.back()].rank) return;
         bytes_ -= std::exchange(last->decoded, {})->bytes;
     }
 }

@@ -140,6 +140,28 @@ TEST_F(Cache, WhatIsDecodedAheadStopsAtTheBudgetAndTheSoonestIsDecodedFirst) {
     EXPECT_EQ(pictures.reads("later19.png"), 0);
 }
 
+TEST_F(Cache, APictureDecodedAheadPastTheBudgetIsKeptAndNotDecodedAgainAtEachFrame) {
+    pictures.add("shown.png", 1000, 500);
+    std::vector<DrawnPicture> upcoming;
+    for (int i = 0; i < 8; ++i) {
+        const std::string path = "later" + std::to_string(i) + ".png";
+        pictures.add(path, 1000, 1000);
+        upcoming.push_back(drawn(path, {1000, 1000}));
+    }
+    // The last of them takes the cache past its budget, with the frame drawn again and again as the app does.
+    const auto start = std::chrono::steady_clock::now();
+    for (auto quiet = start;
+         std::chrono::steady_clock::now() - quiet < 1s && std::chrono::steady_clock::now() - start < 5s;) {
+        const std::size_t bytes = cache.bytes();
+        show({drawn("shown.png", {1000, 500})}, upcoming);
+        cache.workAhead();
+        if (cache.bytes() != bytes) quiet = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_GT(cache.bytes(), cache.budget());
+    for (const DrawnPicture& picture : upcoming) EXPECT_EQ(pictures.reads(picture.file->path), 1) << picture.file->path;
+}
+
 TEST_F(Cache, ANewPictureOnScreenMakesRoomByLettingGoOfTheOldest) {
     for (const char* path : {"a.png", "b.png", "c.png"}) pictures.add(path, 1000, 1000);
     const auto only = [this](const char* path) { return show({drawn(path, {1000, 1000})}); };
