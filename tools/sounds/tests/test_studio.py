@@ -8,7 +8,7 @@ import math
 import numpy as np
 import pytest
 
-from studio import audio, choices, narrator, programs, recogniser, score
+from studio import audio, choices, narrator, programs, recogniser, score, voice
 from studio.programs import StudioError
 
 
@@ -229,3 +229,53 @@ def test_choices_table(tmp_path, monkeypatch):
                      "NO"],
                     ["b/hat.mp3", "Hat.", "Here is a Hat.", "3", "at its phone", "Hat.", "HAT", "Cat.", "1.23", "-",
                      "yes"]]
+
+
+def test_words_missed_by_either_listener(monkeypatch):
+    heard = {recogniser.LISTENER: "The red ant.", recogniser.WHISPER: "The bread ant!"}
+    lengths = []
+
+    def transcribe(sounds, model):
+        lengths.append(len(sounds[0]))
+        return [heard[model]]
+
+    monkeypatch.setattr(recogniser, "transcribe", transcribe)
+    assert recogniser.words_missed(audio.silence(1), "The red ant.") == 1
+    assert lengths == [audio.count(1 + 2 * recogniser.PADDING)] * 2  # each heard with silence around it
+
+
+@pytest.mark.parametrize(("missed", "kept", "said"), [
+    ([3, 0, 1], 1, 2),  # the first take heard word for word, and no more are said
+    ([3, 1, 2, 1, 4, 2, 2, 5], 1, 8),  # none is: the first of those that miss fewest
+])
+def test_sentence_takes(monkeypatch, missed, kept, said):
+    def synthesise(text, manner, take):
+        tone = np.sin(2 * np.pi * (200 + 50 * take) * np.arange(audio.count(1)) / audio.RATE)
+        return voice.Utterance(tone, [voice.Phone("ae", 0.1, 0.8)])
+
+    asked = []
+
+    def words_missed(sound, text):
+        asked.append(sound)
+        return missed[len(asked) - 1]
+
+    monkeypatch.setattr(narrator, "synthesise", synthesise)
+    monkeypatch.setattr(recogniser, "words_missed", words_missed)
+    with choices.noting() as notes:
+        sentence = narrator._spoken("The red ant.", narrator.MANNERS["story"])
+    assert len(asked) == said
+    np.testing.assert_array_equal(sentence, narrator._finished(narrator._cut(synthesise("", None, kept))))
+    assert len(notes.doubts) == bool(min(missed))
+
+
+@pytest.mark.parametrize(("flawed", "best", "runner_up"), [
+    (None, 0, 2.0),
+    ([True, False, False, False], 1, 3.0),  # a flawed take gives way to one heard plainly, by less
+    ([True, True, False, False], 0, 2.0),  # but not to one that is not heard plainly
+])
+def test_clearest_passes_over_a_flawed_take(monkeypatch, flawed, best, runner_up):
+    margins = iter([3.0, 2.0, -1.0, 5.0])  # the last take is heard as another word
+    monkeypatch.setattr(recogniser, "transcribe", lambda takes, model: ["Hat."] * 3 + ["Cat."])
+    monkeypatch.setattr(recogniser, "likelihoods", lambda take, texts, model: np.array([next(margins), 0.0]))
+    choice = recogniser.clearest([audio.silence(0.1)] * 4, "Hat.", ["Cat."], flawed=flawed)
+    assert (choice.take, choice.plain, choice.runner_up) == (best, True, runner_up)
