@@ -279,3 +279,31 @@ def test_clearest_passes_over_a_flawed_take(monkeypatch, flawed, best, runner_up
     monkeypatch.setattr(recogniser, "likelihoods", lambda take, texts, model: np.array([next(margins), 0.0]))
     choice = recogniser.clearest([audio.silence(0.1)] * 4, "Hat.", ["Cat."], flawed=flawed)
     assert (choice.take, choice.plain, choice.runner_up) == (best, True, runner_up)
+
+
+@pytest.mark.parametrize(("clicking", "chosen", "kept"), [
+    ([False] * 8, {8: 3}, 3),  # heard plainly without a click: no more takes are said
+    ([True] * 8 + [False] * 16, {8: 3, 24: 10}, 10),  # another heard as plainly, among more takes, without one
+    ([True] * 24, {8: 3, 24: 10}, 3),  # none: the take first kept stays, as it was heard
+])
+def test_name_said_without_a_click(monkeypatch, clicking, chosen, kept):
+    said = []
+
+    def synthesise(sentence, manner, take):  # each take louder than the one before
+        said.append(sentence)
+        tone = len(said) / 100 * np.sin(2 * np.pi * 997 * np.arange(audio.count(2)) / audio.RATE)
+        words = range(len(sentence.split()))
+        return voice.Utterance(tone, [voice.Phone("ae", 0.3 * n, 0.3 * n + 0.2, n) for n in words])
+
+    def clearest(takes, text, rivals, spelled, flawed):
+        assert flawed == clicking[:len(takes)]
+        return recogniser.Choice(chosen[len(takes)], True, "Bee.", "", "D.", 1.0, 0.5)
+
+    found = iter(clicking)
+    monkeypatch.setattr(narrator, "synthesise", synthesise)
+    monkeypatch.setattr(audio, "clicks", lambda sound: [(0.1, 12.0, not next(found))])
+    monkeypatch.setattr(recogniser, "clearest", clearest)
+    with choices.noting():
+        sound = narrator._named("B.", narrator.MANNERS["word"])
+    assert len(said) == len(clicking)
+    assert np.abs(sound).max() == pytest.approx((kept + 1) / 100, rel=0.01)
