@@ -31,7 +31,7 @@ MORE_WORD_CARRIERS = ("Say it with me: {}", "Now we read {}")
 MORE_LETTER_CARRIERS = ("Say it with me: {}", "Now we say {}")
 MORE_TAKES = 4
 SENTENCE_TAKES = 8  # a sentence is said again until the listeners hear each word of it, at most this many times
-WORD_TAKES = 4  # and a word of a read-aloud, until the listener that chooses hears it
+WORD_TAKES = 4  # and a letter or a word of a read-aloud, until the listener that chooses hears it
 VOWELS = "aeiou"
 CONSONANTS = "bcdfghjklmnprstvwz"
 LETTER_SOUND = re.compile(r"/([a-z])/")
@@ -130,12 +130,12 @@ def _named(text, manner):
 
 def _spoken(text, manner):
     """A sentence in the first take that both listeners hear word for word as it is played: faded, at its loudness
-    and with silence around it; if none is, in the take in which they miss fewest words, which is named. A word that
-    a read-aloud says alone is heard as the voice gives it, by the listener that chooses, as the words said alone
-    have been chosen."""
+    and with silence around it; if none is, in the take in which they miss fewest words, which is named. A letter or
+    a word that a read-aloud says alone is heard as the voice gives it, by the listener that chooses, as the words
+    said alone have been chosen."""
     from . import recogniser
 
-    sentence = len(text.split()) > 1
+    sentence = manner != MANNERS["reading"]
     takes, missed = [], []
     for take in range(SENTENCE_TAKES if sentence else WORD_TAKES):
         said = _cut(synthesise(text, manner, take))
