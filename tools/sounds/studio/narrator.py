@@ -146,8 +146,8 @@ def _spoken(text, manner):
             break
     best = int(np.argmin(missed))
     if missed[best]:
-        choices.doubted(f'no take of "{text}" is heard word for word: kept take {best}, with {missed[best]} words '
-                        f'wrong')
+        wrong = "1 word" if missed[best] == 1 else f"{missed[best]} words"
+        choices.doubted(f'no take of "{text}" is heard word for word: kept take {best}, with {wrong} wrong')
     return takes[best]
 
 
