@@ -30,7 +30,8 @@ TAKES = 2
 MORE_WORD_CARRIERS = ("Say it with me: {}", "Now we read {}")
 MORE_LETTER_CARRIERS = ("Say it with me: {}", "Now we say {}")
 MORE_TAKES = 4
-SENTENCE_TAKES = 4  # a sentence is said again until the listener hears each word of it, at most this many times
+SENTENCE_TAKES = 8  # a sentence is said again until the listeners hear each word of it, at most this many times
+WORD_TAKES = 4  # and a letter or a word of a read-aloud, until the listener that chooses hears it
 VOWELS = "aeiou"
 CONSONANTS = "bcdfghjklmnprstvwz"
 LETTER_SOUND = re.compile(r"/([a-z])/")
@@ -96,7 +97,9 @@ def _named(text, manner):
     sentence, it is whole. So it is said at the end of several, in more than one take each, and cut from them, and
     the take that a listener hears as the word most surely, and over what it might be mistaken for, is kept; a word
     is kept, if it can be, from a take that a second listener, of another make, hears as it too. If none of them is
-    heard so, more sentences and takes are tried."""
+    heard so, more sentences and takes are tried; and so they are if the take kept clicks where no stop is let go,
+    to find one heard as plainly that does not. Without its click, a word kept may be heard otherwise ("Dan" as
+    "Damn"), so if none is found the first take kept stays."""
     from . import recogniser  # only what is said alone needs a listener
 
     is_letter = LETTER_NAME.fullmatch(text)
@@ -106,44 +109,56 @@ def _named(text, manner):
     rounds = [first, [pair for pair in itertools.product(carriers + more, range(MORE_TAKES)) if pair not in first]]
     spoken = text.rstrip(".") if text in SAID_ON else text
     cuts = ["at its phone"] + ["whole onset"] * (not is_letter)
-    rivals, takes, labels = _rivals(text), [], []
+    rivals, takes, labels, clicking, kept = _rivals(text), [], [], [], None
     for pairs in rounds:
         for carrier, take in pairs:
             sentence = carrier.format(spoken, a="an" if text[0] in VOWELS.upper() else "a")
             said = synthesise(sentence, manner, take)
             words = len(carrier.split()) - 1
-            takes += [_cut(said, words, whole_onset=cut == "whole onset") for cut in cuts]
+            pieces = [_cut(said, words, whole_onset=cut == "whole onset") for cut in cuts]
+            takes += pieces
             labels += [(sentence, take, cut) for cut in cuts]
-        choice = recogniser.clearest(takes, text, rivals, spelled=not is_letter)
-        if choice.plain:
+            clicking += [any(not closed for *_, closed in audio.clicks(_finished(piece))) for piece in pieces]
+        choice = recogniser.clearest(takes, text, rivals, spelled=not is_letter, flawed=clicking)
+        if choice.plain and not clicking[choice.take]:
             break
+        kept = kept or (choice if choice.plain else None)
+    choice = kept if kept and clicking[choice.take] else choice
     choices.chose(text, labels[choice.take], choice)
     return takes[choice.take]
 
 
 def _spoken(text, manner):
-    """A sentence in the first take that the listener hears word for word; if none is, in the take in which it
-    misses fewest words, which is named."""
+    """A sentence in the first take that both listeners hear word for word as it is played: faded, at its loudness
+    and with silence around it; if none is, in the take in which they miss fewest words, which is named. A letter or
+    a word that a read-aloud says alone is heard as the voice gives it, by the listener that chooses, as the words
+    said alone have been chosen."""
     from . import recogniser
 
+    sentence = manner != MANNERS["reading"]
     takes, missed = [], []
-    for take in range(SENTENCE_TAKES):
-        takes.append(_cut(synthesise(text, manner, take)))
-        missed.append(recogniser.words_missed(takes[-1], text))
+    for take in range(SENTENCE_TAKES if sentence else WORD_TAKES):
+        said = _cut(synthesise(text, manner, take))
+        takes.append(_finished(said))
+        missed.append(recogniser.words_missed(takes[-1], text) if sentence else
+                      recogniser.words_missed(said, text, [recogniser.LISTENER], as_played=False))
         if not missed[-1]:
             break
     best = int(np.argmin(missed))
     if missed[best]:
-        choices.doubted(f'no take of "{text}" is heard word for word: kept take {best}, with {missed[best]} words '
-                        f'wrong')
+        wrong = "1 word" if missed[best] == 1 else f"{missed[best]} words"
+        choices.doubted(f'no take of "{text}" is heard word for word: kept take {best}, with {wrong} wrong')
     return takes[best]
+
+
+def _finished(sound):
+    return audio.at_loudness(audio.faded(sound, 0.005, 0.04), audio.SPEECH_LUFS)
 
 
 def _sentence(text, manner, alone):
     if letter := LETTER_SOUND.fullmatch(text):
         return phonics.letter_sound(letter[1])
-    sound = _named(text, manner) if alone else _spoken(text, manner)
-    return audio.at_loudness(audio.faded(sound, 0.005, 0.04), audio.SPEECH_LUFS)
+    return _finished(_named(text, manner)) if alone else _spoken(text, manner)
 
 
 def read(line):

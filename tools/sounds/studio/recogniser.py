@@ -125,11 +125,12 @@ class Choice:
     runner_up: float  # the margin of the take that came next, or nan if there was only one
 
 
-def clearest(takes, text, rivals=(), spelled=False):
+def clearest(takes, text, rivals=(), spelled=False, flawed=None):
     """Which of several takes of a text the listener hears as it, and most surely: by how much likelier it finds
     the text than the likeliest of its rivals, or than nothing if there are none. And whether that take is heard as
     the text and, if it has rivals, is likelier than each of them. With `spelled`, a take that the speller hears as
-    the text too comes first, and is needed for the text to be heard plainly."""
+    the text too comes first, and is needed for the text to be heard plainly. A take marked in `flawed` comes after
+    every other take that is heard plainly."""
     written = transcribe(takes, LISTENER)
     spellings = spell(takes) if spelled else [""] * len(takes)
     heard = [heard_as(text, said) for said in written]
@@ -141,10 +142,12 @@ def clearest(takes, text, rivals=(), spelled=False):
         margins.append(chances[0] - (chances[1:].max() if rivals else 0))
     ranked = sorted(range(len(takes)), key=lambda index: (heard[index] and agreed[index], heard[index],
                                                           margins[index]), reverse=True)
-    best = ranked[0]
-    return Choice(best, heard[best] and agreed[best] and (not rivals or margins[best] > 0), written[best],
-                  spellings[best], likeliest[best], float(margins[best]),
-                  float(margins[ranked[1]]) if len(takes) > 1 else float("nan"))
+    plain = [heard[index] and agreed[index] and (not rivals or margins[index] > 0) for index in range(len(takes))]
+    flawed = flawed or [False] * len(takes)
+    best = next((index for index in ranked if plain[index] and not flawed[index]), ranked[0])
+    runner_up = next((index for index in ranked if index != best), None)
+    return Choice(best, plain[best], written[best], spellings[best], likeliest[best], float(margins[best]),
+                  float("nan") if runner_up is None else float(margins[runner_up]))
 
 
 def padded(sound):
@@ -153,9 +156,13 @@ def padded(sound):
     return np.concatenate([around, audio.mono(sound), around])
 
 
-def words_missed(sound, text):
-    """How many words of a text the listener does not hear in the sound, or hears that are not there."""
-    return word_errors(normalised(text).split(), normalised(transcribe([sound], LISTENER)[0]).split())
+def words_missed(sound, text, listeners=(LISTENER, WHISPER), as_played=True):
+    """How many words of a text the listeners, together, do not hear in the sound, or hear that are not there: by
+    default the one that chooses and the measures' Whisper, since a take that the one hears word for word the other
+    may not, with silence around the sound as the app plays it."""
+    said = normalised(text).split()
+    heard = padded(sound) if as_played else sound
+    return sum(word_errors(said, normalised(transcribe([heard], model)[0]).split()) for model in listeners)
 
 
 KEPT = PROJECT / "build" / "studio" / "transcriptions"

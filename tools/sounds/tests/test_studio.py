@@ -8,7 +8,7 @@ import math
 import numpy as np
 import pytest
 
-from studio import audio, choices, narrator, programs, recogniser, score
+from studio import audio, choices, narrator, programs, recogniser, score, voice
 from studio.programs import StudioError
 
 
@@ -229,3 +229,81 @@ def test_choices_table(tmp_path, monkeypatch):
                      "NO"],
                     ["b/hat.mp3", "Hat.", "Here is a Hat.", "3", "at its phone", "Hat.", "HAT", "Cat.", "1.23", "-",
                      "yes"]]
+
+
+def test_words_missed_by_either_listener(monkeypatch):
+    heard = {recogniser.LISTENER: "The red ant.", recogniser.WHISPER: "The bread ant!"}
+    lengths = []
+
+    def transcribe(sounds, model):
+        lengths.append(len(sounds[0]))
+        return [heard[model]]
+
+    monkeypatch.setattr(recogniser, "transcribe", transcribe)
+    assert recogniser.words_missed(audio.silence(1), "The red ant.") == 1
+    assert lengths == [audio.count(1 + 2 * recogniser.PADDING)] * 2  # each heard with silence around it
+
+
+@pytest.mark.parametrize(("missed", "kept", "said"), [
+    ([3, 0, 1], 1, 2),  # the first take heard word for word, and no more are said
+    ([3, 1, 2, 1, 4, 2, 2, 5], 1, 8),  # none is: the first of those that miss fewest
+])
+def test_sentence_takes(monkeypatch, missed, kept, said):
+    def synthesise(text, manner, take):
+        tone = np.sin(2 * np.pi * (200 + 50 * take) * np.arange(audio.count(1)) / audio.RATE)
+        return voice.Utterance(tone, [voice.Phone("ae", 0.1, 0.8)])
+
+    asked = []
+
+    def words_missed(sound, text):
+        asked.append(sound)
+        return missed[len(asked) - 1]
+
+    monkeypatch.setattr(narrator, "synthesise", synthesise)
+    monkeypatch.setattr(recogniser, "words_missed", words_missed)
+    with choices.noting() as notes:
+        sentence = narrator._spoken("The red ant.", narrator.MANNERS["story"])
+    assert len(asked) == said
+    np.testing.assert_array_equal(sentence, narrator._finished(narrator._cut(synthesise("", None, kept))))
+    assert len(notes.doubts) == bool(min(missed))
+
+
+@pytest.mark.parametrize(("flawed", "best", "runner_up"), [
+    (None, 0, 2.0),
+    ([True, False, False, False], 1, 3.0),  # a flawed take gives way to one heard plainly, by less
+    ([True, True, False, False], 0, 2.0),  # but not to one that is not heard plainly
+])
+def test_clearest_passes_over_a_flawed_take(monkeypatch, flawed, best, runner_up):
+    margins = iter([3.0, 2.0, -1.0, 5.0])  # the last take is heard as another word
+    monkeypatch.setattr(recogniser, "transcribe", lambda takes, model: ["Hat."] * 3 + ["Cat."])
+    monkeypatch.setattr(recogniser, "likelihoods", lambda take, texts, model: np.array([next(margins), 0.0]))
+    choice = recogniser.clearest([audio.silence(0.1)] * 4, "Hat.", ["Cat."], flawed=flawed)
+    assert (choice.take, choice.plain, choice.runner_up) == (best, True, runner_up)
+
+
+@pytest.mark.parametrize(("clicking", "chosen", "kept"), [
+    ([False] * 8, {8: 3}, 3),  # heard plainly without a click: no more takes are said
+    ([True] * 8 + [False] * 16, {8: 3, 24: 10}, 10),  # another heard as plainly, among more takes, without one
+    ([True] * 24, {8: 3, 24: 10}, 3),  # none: the take first kept stays, as it was heard
+])
+def test_name_said_without_a_click(monkeypatch, clicking, chosen, kept):
+    said = []
+
+    def synthesise(sentence, manner, take):  # each take louder than the one before
+        said.append(sentence)
+        tone = len(said) / 100 * np.sin(2 * np.pi * 997 * np.arange(audio.count(2)) / audio.RATE)
+        words = range(len(sentence.split()))
+        return voice.Utterance(tone, [voice.Phone("ae", 0.3 * n, 0.3 * n + 0.2, n) for n in words])
+
+    def clearest(takes, text, rivals, spelled, flawed):
+        assert flawed == clicking[:len(takes)]
+        return recogniser.Choice(chosen[len(takes)], True, "Bee.", "", "D.", 1.0, 0.5)
+
+    found = iter(clicking)
+    monkeypatch.setattr(narrator, "synthesise", synthesise)
+    monkeypatch.setattr(audio, "clicks", lambda sound: [(0.1, 12.0, not next(found))])
+    monkeypatch.setattr(recogniser, "clearest", clearest)
+    with choices.noting():
+        sound = narrator._named("B.", narrator.MANNERS["word"])
+    assert len(said) == len(clicking)
+    assert np.abs(sound).max() == pytest.approx((kept + 1) / 100, rel=0.01)
