@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -103,14 +104,29 @@ protected:
         return textures;
     }
 
-    /// Lets the workers decode ahead until nothing more comes of it for a second.
-    void workAhead() {
-        for (auto quiet = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - quiet < 1s;) {
+    /// Lets the workers decode ahead, with `eachFrame` run before each round as the app draws a frame, until nothing
+    /// more comes of it for a second, or for five seconds at most.
+    void workAhead(const std::function<void()>& eachFrame = [] {}) {
+        const auto start = std::chrono::steady_clock::now();
+        for (auto quiet = start;
+             std::chrono::steady_clock::now() - quiet < 1s && std::chrono::steady_clock::now() - start < 5s;) {
             const std::size_t bytes = cache.bytes();
+            eachFrame();
             cache.workAhead();
             if (cache.bytes() != bytes) quiet = std::chrono::steady_clock::now();
             std::this_thread::sleep_for(2ms);
         }
+    }
+
+    /// Pictures of 1000 x 1000 named "later0.png" on, each to show after the one before.
+    std::vector<DrawnPicture> later(int count) {
+        std::vector<DrawnPicture> upcoming;
+        for (int i = 0; i < count; ++i) {
+            const std::string path = "later" + std::to_string(i) + ".png";
+            pictures.add(path, 1000, 1000);
+            upcoming.push_back(drawn(path, {1000, 1000}));
+        }
+        return upcoming;
     }
 
     Pictures pictures;
@@ -126,13 +142,7 @@ constexpr std::size_t bytesOf(int width, int height) {
 
 TEST_F(Cache, WhatIsDecodedAheadStopsAtTheBudgetAndTheSoonestIsDecodedFirst) {
     pictures.add("shown.png", 1000, 500);
-    std::vector<DrawnPicture> upcoming;
-    for (int i = 0; i < 20; ++i) {
-        const std::string path = "later" + std::to_string(i) + ".png";
-        pictures.add(path, 1000, 1000);
-        upcoming.push_back(drawn(path, {1000, 1000}));
-    }
-    show({drawn("shown.png", {1000, 500})}, upcoming);
+    show({drawn("shown.png", {1000, 500})}, later(20));
     workAhead();
     EXPECT_GE(cache.bytes(), cache.budget());
     EXPECT_LE(cache.bytes(), cache.budget() + 2 * bytesOf(1000, 1000));
@@ -142,22 +152,9 @@ TEST_F(Cache, WhatIsDecodedAheadStopsAtTheBudgetAndTheSoonestIsDecodedFirst) {
 
 TEST_F(Cache, APictureDecodedAheadPastTheBudgetIsKeptAndNotDecodedAgainAtEachFrame) {
     pictures.add("shown.png", 1000, 500);
-    std::vector<DrawnPicture> upcoming;
-    for (int i = 0; i < 8; ++i) {
-        const std::string path = "later" + std::to_string(i) + ".png";
-        pictures.add(path, 1000, 1000);
-        upcoming.push_back(drawn(path, {1000, 1000}));
-    }
     // The last of them takes the cache past its budget, with the frame drawn again and again as the app does.
-    const auto start = std::chrono::steady_clock::now();
-    for (auto quiet = start;
-         std::chrono::steady_clock::now() - quiet < 1s && std::chrono::steady_clock::now() - start < 5s;) {
-        const std::size_t bytes = cache.bytes();
-        show({drawn("shown.png", {1000, 500})}, upcoming);
-        cache.workAhead();
-        if (cache.bytes() != bytes) quiet = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(2ms);
-    }
+    const std::vector<DrawnPicture> upcoming = later(8);
+    workAhead([&] { show({drawn("shown.png", {1000, 500})}, upcoming); });
     EXPECT_GT(cache.bytes(), cache.budget());
     for (const DrawnPicture& picture : upcoming) EXPECT_EQ(pictures.reads(picture.file->path), 1) << picture.file->path;
 }
