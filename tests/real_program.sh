@@ -24,7 +24,9 @@ logged() { grep -qxF "$1" out; }
 
 start() {
     : >out
-    "$program" --documents documents "$@" >out 2>err &
+    # A shell runs a job in the background with SIGINT ignored, and so does whatever started this script without a
+    # terminal; the program would keep that, as it should, and not end at the signal that is sent to it below.
+    env --default-signal=INT "$program" --documents documents "$@" >out 2>err &
     pid=$!
     await logged start
 }
@@ -48,8 +50,6 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$program" --documents do
 mkdir bare && cp "$program" bare/
 refuses "data folder is missing" bare/pellumire --documents documents
 
-# Job control, so that the program does not inherit an ignored SIGINT.
-set -m
 for signal in INT TERM; do
     start --window 960x640
     kill -s "$signal" "$pid"
