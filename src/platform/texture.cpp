@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace pellumire {
@@ -11,6 +12,32 @@ namespace {
 
 /// In pixels of the piece: small enough to leave out most of a picture's clear middle, large enough to be few.
 constexpr int tileSide = 32;
+
+double cross(Vec origin, Vec one, Vec other) {
+    return (static_cast<double>(one.x - origin.x) * (other.y - origin.y)) -
+           (static_cast<double>(one.y - origin.y) * (other.x - origin.x));
+}
+
+/// The corners of the smallest convex outline around the points, in order.
+std::vector<Vec> convexHull(std::vector<Vec> points) {
+    std::ranges::sort(points, [](Vec one, Vec other) { return std::tie(one.x, one.y) < std::tie(other.x, other.y); });
+    const auto [duplicates, end] = std::ranges::unique(points);
+    points.erase(duplicates, end);
+    if (points.size() < 3) return points;
+    // The lower chain from left to right, then the upper one back.
+    std::vector<Vec> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t chainStart = hull.size();
+        for (const Vec point : points) {
+            while (hull.size() >= chainStart + 2 && cross(hull[hull.size() - 2], hull.back(), point) <= 0)
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
 
 } // namespace
 
@@ -27,8 +54,11 @@ SDL_BlendMode blendModeFor(Blend blend) {
 }
 
 Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
+    const Rect& place = pixels_.place;
     if (pixels_.opaque || pixels_.rgba.empty()) {
-        runs_ = tiles_ = {pixels_.place};
+        runs_ = tiles_ = {place};
+        outline_ = {
+            {place.left, place.top}, {place.right, place.top}, {place.right, place.bottom}, {place.left, place.bottom}};
         return;
     }
     const int width = pixels_.width;
@@ -53,6 +83,13 @@ Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
     }
     runs_ = partsOf(clear, tileColumns, true);
     tiles_ = partsOf(clear, tileColumns, false);
+    std::vector<Vec> corners;
+    for (const Rect& tile : tiles_) {
+        corners.insert(
+            corners.end(),
+            {{tile.left, tile.top}, {tile.right, tile.top}, {tile.right, tile.bottom}, {tile.left, tile.bottom}});
+    }
+    outline_ = convexHull(std::move(corners));
 }
 
 bool Texture::upload(SDL_Renderer* renderer) {
@@ -87,12 +124,12 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
     std::vector<SDL_Vertex> corners;
     std::vector<int> triangles;
     double filled = 0;
-    const auto addQuad = [&](float left, float top, float right, float bottom) {
-        const std::array quad{corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
+    // A convex polygon, in triangles that fan out from its first corner.
+    const auto addPolygon = [&](std::span<const SDL_Vertex> polygon) {
         const auto [leftmost, rightmost] =
-            std::ranges::minmax(quad, {}, [](const SDL_Vertex& at) { return at.position.x; });
+            std::ranges::minmax(polygon, {}, [](const SDL_Vertex& at) { return at.position.x; });
         const auto [topmost, bottommost] =
-            std::ranges::minmax(quad, {}, [](const SDL_Vertex& at) { return at.position.y; });
+            std::ranges::minmax(polygon, {}, [](const SDL_Vertex& at) { return at.position.y; });
         const SDL_FRect bounds{leftmost.position.x, topmost.position.y, rightmost.position.x - leftmost.position.x,
                                bottommost.position.y - topmost.position.y};
         const SDL_FRect clip{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
@@ -101,16 +138,27 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
         if (!SDL_IntersectFRect(&bounds, &clip, &overlap)) return;
         filled += static_cast<double>(overlap.w) * overlap.h;
         const int first = static_cast<int>(corners.size());
-        corners.insert(corners.end(), quad.begin(), quad.end());
-        for (const int index : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + index);
+        corners.insert(corners.end(), polygon.begin(), polygon.end());
+        for (int next = 2; next < static_cast<int>(polygon.size()); ++next)
+            triangles.insert(triangles.end(), {first, first + next - 1, first + next});
     };
 
-    // Turned, the tiles' seams would not fall on the same pixels as the whole picture's.
-    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    for (const Rect& part : upright ? std::span{paintedParts(true)} : std::span{&place, 1}) {
-        const auto fraction = [](float at, float from, float to) { return (at - from) / (to - from); };
-        addQuad(fraction(part.left, place.left, place.right), fraction(part.top, place.top, place.bottom),
-                fraction(part.right, place.left, place.right), fraction(part.bottom, place.top, place.bottom));
+    const auto fraction = [](float at, float from, float to) { return (at - from) / (to - from); };
+    const auto vertexAt = [&](Vec at) {
+        return corner(fraction(at.x, place.left, place.right), fraction(at.y, place.top, place.bottom));
+    };
+    if (toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0) {
+        for (const Rect& part : paintedParts(true)) {
+            addPolygon(std::array{vertexAt({part.left, part.top}), vertexAt({part.right, part.top}),
+                                  vertexAt({part.right, part.bottom}), vertexAt({part.left, part.bottom})});
+        }
+    } else {
+        // Turned, the tiles' seams would not fall on the same pixels as the whole picture's. The outline around
+        // them, in triangles that share their edges, leaves out the clear corners.
+        std::vector<SDL_Vertex> outline;
+        outline.reserve(outline_.size());
+        for (const Vec at : outline_) outline.push_back(vertexAt(at));
+        addPolygon(outline);
     }
     if (!triangles.empty()) {
         SDL_RenderGeometry(renderer, texture_.get(), corners.data(), static_cast<int>(corners.size()), triangles.data(),

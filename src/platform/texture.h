@@ -46,6 +46,8 @@ private:
     /// left out, since what is drawn there, upright, would change no pixel.
     std::vector<Rect> runs_;
     std::vector<Rect> tiles_;
+    /// Around the painted tiles, as the corners of a convex outline, for drawing the picture turned.
+    std::vector<Vec> outline_;
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -161,6 +162,22 @@ TEST_F(Drawing, BandsOfAPictureMeetWithoutASeamAtAnySize) {
             }
         }
     }
+}
+
+TEST_F(Drawing, ATurnedPictureIsFilledOnlyAroundItsPaint) {
+    // A cross, whose box is clear in its four corners.
+    view().addImage(picture({{0, 80, 400, 40}, {180, 0, 40, 200}}),
+                    {.size = {400, 200}, .at = {480, 320}, .rotation = 45});
+    look();
+    const Renderer::Fill before = player.renderer().fill();
+    player.renderer().forget();
+    look();
+    const double filled = player.renderer().fill().pixels - before.pixels - (960.0 * 640);
+    // The ends of both arms are there, and far less than the turned box around the whole is filled.
+    EXPECT_THAT((std::vector{redAt(617, 457), redAt(547, 253), redAt(342, 182), redAt(412, 387)}), testing::Each(255));
+    const double turnedBox = std::pow((400 + 200) / std::sqrt(2.0), 2);
+    EXPECT_LT(filled, 0.7 * turnedBox);
+    EXPECT_GT(filled, 400.0 * 200 / 2);
 }
 
 class DenseDrawing : public Drawing {
