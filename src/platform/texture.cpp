@@ -13,6 +13,7 @@ namespace {
 /// In pixels of the piece: small enough to leave out most of a picture's clear middle, large enough to be few.
 constexpr int tileSide = 32;
 
+/// Above zero where the turn from `origin` through `one` to `other` is anticlockwise, on axes whose y runs up.
 double cross(Vec origin, Vec one, Vec other) {
     return (static_cast<double>(one.x - origin.x) * (other.y - origin.y)) -
            (static_cast<double>(one.y - origin.y) * (other.x - origin.x));
@@ -126,6 +127,8 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
     double filled = 0;
     // A convex polygon, in triangles that fan out from its first corner.
     const auto addPolygon = [&](std::span<const SDL_Vertex> polygon) {
+        // A piece with no painted tile has no outline.
+        if (polygon.size() < 3) return;
         const auto [leftmost, rightmost] =
             std::ranges::minmax(polygon, {}, [](const SDL_Vertex& at) { return at.position.x; });
         const auto [topmost, bottommost] =
