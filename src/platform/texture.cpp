@@ -22,8 +22,7 @@ double cross(Vec origin, Vec one, Vec other) {
 /// The corners of the smallest convex outline around the points, in order.
 std::vector<Vec> convexHull(std::vector<Vec> points) {
     std::ranges::sort(points, [](Vec one, Vec other) { return std::tie(one.x, one.y) < std::tie(other.x, other.y); });
-    const auto [duplicates, end] = std::ranges::unique(points);
-    points.erase(duplicates, end);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3) return points;
     // The lower chain from left to right, then the upper one back.
     std::vector<Vec> hull;
