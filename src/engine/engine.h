@@ -21,6 +21,7 @@ public:
     Audio& audio() { return audio_; }
     Random& random() { return random_; }
     SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
     TouchDispatcher& touches() { return touches_; }
 
     /// Moves the world on by `stepTime`. While the app is suspended, clock and sound stand still.

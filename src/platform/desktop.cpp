@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/step_pacer.h"
+#include "platform/heap.h"
 #include "platform/input.h"
 
 #include <iostream>
@@ -56,6 +57,12 @@ void Desktop::show(const Engine& engine) {
         renderer_->draw(frame, engine.content());
         renderer_->present();
         onScreen_ = std::move(frame);
+        // Opening a scene let the one before it go and decoded the new one's pictures in bands. Once its first
+        // frame is shown, what they freed goes back to the system, as it does again whenever decoding rests.
+        if (engine.scenes().current() != shownScene_) {
+            shownScene_ = engine.scenes().current();
+            giveBackFreeMemory();
+        }
     }
     pictures_.workAhead();
 }

@@ -44,6 +44,8 @@ private:
     PictureCache pictures_{*this, folders_};
     /// Nothing when the window's contents have been lost.
     std::optional<Frame> onScreen_;
+    /// The scene of the frame on the screen.
+    std::string shownScene_;
     bool running_ = false;
 };
 
