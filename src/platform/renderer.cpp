@@ -141,9 +141,8 @@ void Renderer::draw(const Frame& frame, const ContentArea& content) {
     bool kept = intact_ && SDL_RectEquals(&screen, &drawnScreen_);
     kept = onCanvas ? makeCanvas() && kept : kept && keptOnScreen_;
     SDL_SetRenderTarget(renderer, onCanvas ? canvas_.get() : nullptr);
-    for (const SDL_Rect& area : kept ? damage(frame) : std::vector{screen}) repaint(area);
+    repaint(kept ? damage(frame) : std::vector{screen});
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
     if (onCanvas) {
         SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
         fill_.pixels += areaOf(screen);
@@ -257,33 +256,46 @@ std::vector<SDL_Rect> Renderer::damage(const Frame& frame) {
     return cellsUnder(changed, screenRect(screenSize()));
 }
 
-void Renderer::repaint(const SDL_Rect& area) {
+void Renderer::repaint(const std::vector<SDL_Rect>& areas) {
     SDL_Renderer* renderer = renderer_.get();
-    SDL_RenderSetClipRect(renderer, &area);
-    // Nothing beneath the topmost picture that hides the whole area need be drawn.
-    auto bottom = std::ranges::find_if(placed_.rbegin(), placed_.rend(), [&area](const Placed& placed) {
-                      return contains(placed.covers, area);
-                  }).base();
-    if (bottom == placed_.begin()) {
+    // Nothing beneath the topmost picture that hides a whole area need be drawn there. Each item is then drawn in
+    // all its areas at once; since they do not overlap, every pixel sees the items in the frame's order.
+    std::vector<std::size_t> bottoms;
+    std::vector<SDL_Rect> bare;
+    for (const SDL_Rect& area : areas) {
+        const auto cover = std::ranges::find_if(
+            placed_.rbegin(), placed_.rend(), [&area](const Placed& placed) { return contains(placed.covers, area); });
+        bottoms.push_back(cover == placed_.rend() ? 0 : static_cast<std::size_t>(placed_.rend() - cover) - 1);
+        if (cover == placed_.rend()) bare.push_back(area);
+    }
+    if (!bare.empty()) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
+        SDL_RenderFillRects(renderer, bare.data(), static_cast<int>(bare.size()));
         // Shapes are drawn in the renderer's own blend mode.
         SDL_SetRenderDrawBlendMode(renderer, blendModeFor(Blend::normal));
-        fill_.pixels += areaOf(area);
-    } else {
-        --bottom;
+        for (const SDL_Rect& area : bare) fill_.pixels += areaOf(area);
     }
-    for (auto item = bottom; item != placed_.end(); ++item) {
-        SDL_Rect overlap;
-        if (!SDL_IntersectRect(&item->bounds, &area, &overlap)) continue;
-        for (const Stamp& stamp : item->stamps) {
-            fill_.pixels += stamp.texture->draw(renderer, stamp.toScreen, stamp.tint, stamp.blend, area);
+    std::vector<SDL_Rect> under;
+    for (std::size_t index = 0; index < placed_.size(); ++index) {
+        const Placed& item = placed_[index];
+        under.clear();
+        double overlapping = 0;
+        for (std::size_t area = 0; area < areas.size(); ++area) {
+            SDL_Rect overlap;
+            if (bottoms[area] <= index && SDL_IntersectRect(&item.bounds, &areas[area], &overlap)) {
+                under.push_back(areas[area]);
+                overlapping += areaOf(overlap);
+            }
         }
-        if (!item->triangles.empty()) {
-            fill_.pixels += areaOf(overlap);
-            SDL_RenderGeometry(renderer, nullptr, item->vertices.data(), static_cast<int>(item->vertices.size()),
-                               item->triangles.data(), static_cast<int>(item->triangles.size()));
+        if (under.empty()) continue;
+        for (const Stamp& stamp : item.stamps) {
+            fill_.pixels += stamp.texture->draw(renderer, geometry_, stamp.toScreen, stamp.tint, stamp.blend, under);
+        }
+        if (!item.triangles.empty()) {
+            fill_.pixels += overlapping;
+            geometry_.addTriangles(item.vertices, item.triangles, under);
+            geometry_.draw(renderer, nullptr);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content_area.h"
+#include "platform/clipped_geometry.h"
 #include "platform/font.h"
 #include "platform/picture_cache.h"
 
@@ -71,7 +72,8 @@ private:
     bool unchanged(const Frame& frame, std::size_t item, std::size_t before) const;
     /// The pixels that differ from the last frame.
     std::vector<SDL_Rect> damage(const Frame& frame);
-    void repaint(const SDL_Rect& area);
+    /// Draws the frame again in the areas, which do not overlap.
+    void repaint(const std::vector<SDL_Rect>& areas);
     /// Whether the canvas that there was still fits the screen.
     bool makeCanvas();
 
@@ -94,6 +96,7 @@ private:
     std::vector<Placed> placed_;
     std::vector<Placed> placedBefore_;
     Fill fill_;
+    ClippedGeometry geometry_;
 };
 
 } // namespace pellumire

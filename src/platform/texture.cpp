@@ -1,5 +1,7 @@
 #include "platform/texture.h"
 
+#include "platform/clipped_geometry.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -108,7 +110,8 @@ bool Texture::upload(SDL_Renderer* renderer) {
     return texture_ != nullptr;
 }
 
-double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area) {
+double Texture::draw(SDL_Renderer* renderer, ClippedGeometry& geometry, const Transform& toScreen, Color tint,
+                     Blend blend, std::span<const SDL_Rect> areas) {
     if (!upload(renderer)) return 0;
 
     // Not blending a background saves a software renderer much of the frame.
@@ -121,38 +124,17 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
         const Vec at = toScreen(Vec{std::lerp(place.left, place.right, u), std::lerp(place.top, place.bottom, v)});
         return SDL_Vertex{{at.x, at.y}, color, {u, v}};
     };
-    std::vector<SDL_Vertex> corners;
-    std::vector<int> triangles;
-    double filled = 0;
-    // A convex polygon, in triangles that fan out from its first corner.
-    const auto addPolygon = [&](std::span<const SDL_Vertex> polygon) {
-        // A piece with no painted tile has no outline.
-        if (polygon.size() < 3) return;
-        const auto [leftmost, rightmost] =
-            std::ranges::minmax(polygon, {}, [](const SDL_Vertex& at) { return at.position.x; });
-        const auto [topmost, bottommost] =
-            std::ranges::minmax(polygon, {}, [](const SDL_Vertex& at) { return at.position.y; });
-        const SDL_FRect bounds{leftmost.position.x, topmost.position.y, rightmost.position.x - leftmost.position.x,
-                               bottommost.position.y - topmost.position.y};
-        const SDL_FRect clip{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
-                             static_cast<float>(area.h)};
-        SDL_FRect overlap;
-        if (!SDL_IntersectFRect(&bounds, &clip, &overlap)) return;
-        filled += static_cast<double>(overlap.w) * overlap.h;
-        const int first = static_cast<int>(corners.size());
-        corners.insert(corners.end(), polygon.begin(), polygon.end());
-        for (int next = 2; next < static_cast<int>(polygon.size()); ++next)
-            triangles.insert(triangles.end(), {first, first + next - 1, first + next});
-    };
-
     const auto fraction = [](float at, float from, float to) { return (at - from) / (to - from); };
     const auto vertexAt = [&](Vec at) {
         return corner(fraction(at.x, place.left, place.right), fraction(at.y, place.top, place.bottom));
     };
+    double filled = 0;
     if (toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0) {
         for (const Rect& part : paintedParts(true)) {
-            addPolygon(std::array{vertexAt({part.left, part.top}), vertexAt({part.right, part.top}),
-                                  vertexAt({part.right, part.bottom}), vertexAt({part.left, part.bottom})});
+            filled +=
+                geometry.addPolygon(std::array{vertexAt({part.left, part.top}), vertexAt({part.right, part.top}),
+                                               vertexAt({part.right, part.bottom}), vertexAt({part.left, part.bottom})},
+                                    areas);
         }
     } else {
         // Turned, the tiles' seams would not fall on the same pixels as the whole picture's. The outline around
@@ -160,12 +142,9 @@ double Texture::draw(SDL_Renderer* renderer, const Transform& toScreen, Color ti
         std::vector<SDL_Vertex> outline;
         outline.reserve(outline_.size());
         for (const Vec at : outline_) outline.push_back(vertexAt(at));
-        addPolygon(outline);
+        filled += geometry.addPolygon(outline, areas);
     }
-    if (!triangles.empty()) {
-        SDL_RenderGeometry(renderer, texture_.get(), corners.data(), static_cast<int>(corners.size()), triangles.data(),
-                           static_cast<int>(triangles.size()));
-    }
+    geometry.draw(renderer, texture_.get());
     return filled;
 }
 

@@ -6,10 +6,13 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace pellumire {
+
+class ClippedGeometry;
 
 /// Every colour that reaches SDL is premultiplied by its opacity.
 SDL_Color premultiplied(Color color);
@@ -26,9 +29,10 @@ public:
     bool opaque() const { return pixels_.opaque; }
     /// Moves the pixels to the graphics device, unless they are there. False while they cannot be moved.
     bool upload(SDL_Renderer* renderer);
-    /// `toScreen` places the unit square of the whole picture, in pixels. Draws only what may show in `area`, and
-    /// gives the number of pixels filled.
-    double draw(SDL_Renderer* renderer, const Transform& toScreen, Color tint, Blend blend, const SDL_Rect& area);
+    /// `toScreen` places the unit square of the whole picture, in pixels. Draws only what may show in the areas, in
+    /// one call, and gives the number of pixels filled. `geometry` is room to gather the pieces in.
+    double draw(SDL_Renderer* renderer, ClippedGeometry& geometry, const Transform& toScreen, Color tint, Blend blend,
+                std::span<const SDL_Rect> areas);
     /// The parts of the whole picture's unit square that hold paint: runs of tiles along each row, or the tiles
     /// one by one, which follow a turned picture's outline more closely.
     const std::vector<Rect>& paintedParts(bool inRuns) const { return inRuns ? runs_ : tiles_; }

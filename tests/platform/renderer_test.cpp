@@ -7,8 +7,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <ranges>
 
 namespace pellumire {
 namespace {
@@ -204,13 +205,19 @@ protected:
         return Surface{IMG_Load(path.c_str())};
     }
 
-    static int differingPixels(const Surface& one, const Surface& other) {
+    /// Those with a channel that differs by more than `tolerance`.
+    static int differingPixels(const Surface& one, const Surface& other, int tolerance = 0) {
         int differing = 0;
+        const int bytes = one->format->BytesPerPixel;
         for (int y = 0; y < one->h; ++y) {
             const auto* row = static_cast<const Uint8*>(one->pixels) + y * one->pitch;
             const auto* otherRow = static_cast<const Uint8*>(other->pixels) + y * other->pitch;
-            for (int x = 0; x < one->w * one->format->BytesPerPixel; x += one->format->BytesPerPixel)
-                differing += std::memcmp(row + x, otherRow + x, one->format->BytesPerPixel) != 0 ? 1 : 0;
+            for (int x = 0; x < one->w * bytes; x += bytes) {
+                differing += std::ranges::any_of(std::views::iota(x, x + bytes),
+                                                 [&](int at) { return std::abs(row[at] - otherRow[at]) > tolerance; })
+                                 ? 1
+                                 : 0;
+            }
         }
         return differing;
     }
@@ -244,7 +251,10 @@ TEST_P(DrawingOverTheLastFrame, ShowsWhatTheFrameDrawnWholeShows) {
     player.renderer().forget();
     const Surface whole = shot("whole.png");
     EXPECT_GT(differingPixels(first, whole), 10000);
-    EXPECT_EQ(differingPixels(third, whole), 0);
+    // Where a piece is cut at the edge of an area, the place in its texture is found again for the cut, and a pixel
+    // on a turned edge may round to the next value.
+    EXPECT_EQ(differingPixels(third, whole, 1), 0);
+    EXPECT_LT(differingPixels(third, whole), 20);
 }
 
 TEST_P(DrawingOverTheLastFrame, FillsOnlyAroundWhatChanged) {
