@@ -46,55 +46,6 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
 }
 
-/// The cells of a grid over the screen that the rectangles touch, as few rectangles. Cells of 32 pixels drew the
-/// main menu in less time than cells of 64, whose corners held more of the background.
-std::vector<SDL_Rect> cellsUnder(const std::vector<SDL_Rect>& rects, const SDL_Rect& screen) {
-    constexpr int side = 32;
-    const int columns = (screen.w + side - 1) / side;
-    const int rows = (screen.h + side - 1) / side;
-    std::vector<bool> touched(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    const auto cell = [&](int row, int column) {
-        return touched[(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)) +
-                       static_cast<std::size_t>(column)];
-    };
-    for (const SDL_Rect& rect : rects) {
-        SDL_Rect shown;
-        if (!SDL_IntersectRect(&rect, &screen, &shown)) continue;
-        for (int row = shown.y / side; row <= (shown.y + shown.h - 1) / side; ++row) {
-            for (int column = shown.x / side; column <= (shown.x + shown.w - 1) / side; ++column)
-                cell(row, column) = true;
-        }
-    }
-    // Runs of cells along each row, each joined to the one just above it when they reach as far.
-    std::vector<SDL_Rect> areas;
-    std::vector<SDL_Rect> open;
-    for (int row = 0; row < rows; ++row) {
-        std::vector<SDL_Rect> next;
-        for (int column = 0; column < columns;) {
-            if (!cell(row, column)) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            while (column < columns && cell(row, column)) ++column;
-            const SDL_Rect run{start * side, row * side, (column - start) * side, side};
-            const auto above =
-                std::ranges::find_if(open, [&](const SDL_Rect& area) { return area.x == run.x && area.w == run.w; });
-            if (above == open.end()) {
-                next.push_back(run);
-            } else {
-                next.push_back({above->x, above->y, above->w, above->h + side});
-                open.erase(above);
-            }
-        }
-        areas.insert(areas.end(), open.begin(), open.end());
-        open = std::move(next);
-    }
-    areas.insert(areas.end(), open.begin(), open.end());
-    for (SDL_Rect& area : areas) SDL_IntersectRect(&area, &screen, &area);
-    return areas;
-}
-
 /// Growing text is rasterised afresh only at every few steps of its growth, always a little too large.
 float steppedScale(float scale) {
     constexpr float stepsPerDoubling = 2;
@@ -141,7 +92,7 @@ void Renderer::draw(const Frame& frame, const ContentArea& content) {
     bool kept = intact_ && SDL_RectEquals(&screen, &drawnScreen_);
     kept = onCanvas ? makeCanvas() && kept : kept && keptOnScreen_;
     SDL_SetRenderTarget(renderer, onCanvas ? canvas_.get() : nullptr);
-    repaint(kept ? damage(frame) : std::vector{screen});
+    repaint(kept ? damage(frame) : std::vector{beneath(screen)});
     SDL_SetRenderTarget(renderer, nullptr);
     if (onCanvas) {
         SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
@@ -205,7 +156,7 @@ bool Renderer::unchanged(const Frame& frame, std::size_t item, std::size_t befor
            });
 }
 
-std::vector<SDL_Rect> Renderer::damage(const Frame& frame) {
+std::vector<Renderer::Area> Renderer::damage(const Frame& frame) {
     // The items that are kept, in the same order, are the longest run common to both frames; every other item of
     // either changes the pixels under it.
     const std::size_t count = frame.items.size();
@@ -253,20 +204,94 @@ std::vector<SDL_Rect> Renderer::damage(const Frame& frame) {
     for (std::size_t j = 0; j < columns; ++j) {
         if (!keptBefore[j]) add(placedBefore_[first + j]);
     }
-    return cellsUnder(changed, screenRect(screenSize()));
+    return areasUnder(changed);
 }
 
-void Renderer::repaint(const std::vector<SDL_Rect>& areas) {
+std::vector<Renderer::Area> Renderer::areasUnder(const std::vector<SDL_Rect>& changed) const {
+    // Cells of 32 pixels drew the main menu in less time than cells of 64, whose corners held more of the
+    // background.
+    constexpr int side = 32;
+    const SDL_Rect screen = screenRect(screenSize());
+    const int columns = (screen.w + side - 1) / side;
+    const int rows = (screen.h + side - 1) / side;
+    std::vector<bool> touched(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    const auto cell = [&](int row, int column) {
+        return touched[(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)) +
+                       static_cast<std::size_t>(column)];
+    };
+    for (const SDL_Rect& rect : changed) {
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&rect, &screen, &shown)) continue;
+        for (int row = shown.y / side; row <= (shown.y + shown.h - 1) / side; ++row) {
+            for (int column = shown.x / side; column <= (shown.x + shown.w - 1) / side; ++column)
+                cell(row, column) = true;
+        }
+    }
+    // Runs of cells along each row that begin at the same item, each joined to the one just above it when they reach
+    // as far.
+    std::vector<Area> areas;
+    std::vector<Area> open;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<Area> next;
+        for (int column = 0; column < columns;) {
+            if (!cell(row, column)) {
+                ++column;
+                continue;
+            }
+            const auto at = [&](int across) {
+                SDL_Rect rect{across * side, row * side, side, side};
+                SDL_IntersectRect(&rect, &screen, &rect);
+                return beneath(rect);
+            };
+            Area run = at(column);
+            for (++column; column < columns && cell(row, column); ++column) {
+                const Area more = at(column);
+                if (more.bottom != run.bottom || more.bare != run.bare) break;
+                run.rect.w += more.rect.w;
+            }
+            const auto above = std::ranges::find_if(open, [&](const Area& area) {
+                return area.rect.x == run.rect.x && area.rect.w == run.rect.w && area.bottom == run.bottom &&
+                       area.bare == run.bare;
+            });
+            if (above != open.end()) {
+                run.rect.y = above->rect.y;
+                run.rect.h += above->rect.h;
+                open.erase(above);
+            }
+            next.push_back(run);
+        }
+        areas.insert(areas.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    areas.insert(areas.end(), open.begin(), open.end());
+    return areas;
+}
+
+Renderer::Area Renderer::beneath(const SDL_Rect& rect) const {
+    const auto hider = std::ranges::find_if(placed_.rbegin(), placed_.rend(),
+                                            [&](const Placed& placed) { return hides(placed, rect); });
+    if (hider == placed_.rend()) return {.rect = rect, .bottom = 0, .bare = true};
+    return {.rect = rect, .bottom = static_cast<std::size_t>(placed_.rend() - hider) - 1, .bare = false};
+}
+
+bool Renderer::hides(const Placed& placed, const SDL_Rect& rect) const {
+    if (contains(placed.covers, rect)) return true;
+    if (!placed.hidesWhereSolid || !contains(placed.bounds, rect)) return false;
+    const Stamp& stamp = placed.stamps.front();
+    const auto left = static_cast<float>(rect.x);
+    const auto top = static_cast<float>(rect.y);
+    const auto right = static_cast<float>(rect.x + rect.w);
+    const auto bottom = static_cast<float>(rect.y + rect.h);
+    return stamp.texture->hides(
+        Rect::enclosing({stamp.toScreen.undo({left, top}), stamp.toScreen.undo({right, top}),
+                         stamp.toScreen.undo({right, bottom}), stamp.toScreen.undo({left, bottom})}));
+}
+
+void Renderer::repaint(const std::vector<Area>& areas) {
     SDL_Renderer* renderer = renderer_.get();
-    // Nothing beneath the topmost picture that hides a whole area need be drawn there. Each item is then drawn in
-    // all its areas at once; since they do not overlap, every pixel sees the items in the frame's order.
-    std::vector<std::size_t> bottoms;
     std::vector<SDL_Rect> bare;
-    for (const SDL_Rect& area : areas) {
-        const auto cover = std::ranges::find_if(
-            placed_.rbegin(), placed_.rend(), [&area](const Placed& placed) { return contains(placed.covers, area); });
-        bottoms.push_back(cover == placed_.rend() ? 0 : static_cast<std::size_t>(placed_.rend() - cover) - 1);
-        if (cover == placed_.rend()) bare.push_back(area);
+    for (const Area& area : areas) {
+        if (area.bare) bare.push_back(area.rect);
     }
     if (!bare.empty()) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -274,17 +299,19 @@ void Renderer::repaint(const std::vector<SDL_Rect>& areas) {
         SDL_RenderFillRects(renderer, bare.data(), static_cast<int>(bare.size()));
         // Shapes are drawn in the renderer's own blend mode.
         SDL_SetRenderDrawBlendMode(renderer, blendModeFor(Blend::normal));
-        for (const SDL_Rect& area : bare) fill_.pixels += areaOf(area);
+        for (const SDL_Rect& rect : bare) fill_.pixels += areaOf(rect);
     }
+    // Each item is drawn in all its areas at once. Since they do not overlap, every pixel sees the items in the
+    // frame's order.
     std::vector<SDL_Rect> under;
     for (std::size_t index = 0; index < placed_.size(); ++index) {
         const Placed& item = placed_[index];
         under.clear();
         double overlapping = 0;
-        for (std::size_t area = 0; area < areas.size(); ++area) {
+        for (const Area& area : areas) {
             SDL_Rect overlap;
-            if (bottoms[area] <= index && SDL_IntersectRect(&item.bounds, &areas[area], &overlap)) {
-                under.push_back(areas[area]);
+            if (area.bottom <= index && SDL_IntersectRect(&item.bounds, &area.rect, &overlap)) {
+                under.push_back(area.rect);
                 overlapping += areaOf(overlap);
             }
         }
@@ -313,8 +340,12 @@ Renderer::Placed Renderer::place(const DrawnPicture& picture) {
     placed.bounds = pixelsAround(spread);
     const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
     for (const Rect& part : texture->paintedParts(upright)) placed.footprint.push_back(pixelsAround(toScreen(part)));
-    if (upright && texture->opaque() && picture.tint.alpha >= 1 && picture.blend == Blend::normal) {
-        placed.covers = pixelsWithin(spread);
+    if (picture.tint.alpha >= 1 && picture.blend == Blend::normal) {
+        if (upright && texture->opaque()) {
+            placed.covers = pixelsWithin(spread);
+        } else {
+            placed.hidesWhereSolid = true;
+        }
     }
     return placed;
 }

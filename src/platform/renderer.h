@@ -62,6 +62,16 @@ private:
         std::vector<SDL_Rect> footprint;
         /// Of a picture that hides everything beneath it there.
         SDL_Rect covers{};
+        /// A picture, drawn in its own colours, that hides what lies beneath its wholly opaque parts.
+        bool hidesWhereSolid = false;
+    };
+    /// Part of the screen drawn again.
+    struct Area {
+        SDL_Rect rect{};
+        /// The topmost item that hides all of the area: nothing beneath it need be drawn there.
+        std::size_t bottom = 0;
+        /// Nothing hides it, and it is cleared first.
+        bool bare = false;
     };
 
     Placed place(const DrawnPicture& picture);
@@ -71,9 +81,14 @@ private:
     /// Whether the item looks as it did in the last frame, and lies in the same place.
     bool unchanged(const Frame& frame, std::size_t item, std::size_t before) const;
     /// The pixels that differ from the last frame.
-    std::vector<SDL_Rect> damage(const Frame& frame);
+    std::vector<Area> damage(const Frame& frame);
+    /// The cells of a grid over the screen that the rectangles touch, as few areas.
+    std::vector<Area> areasUnder(const std::vector<SDL_Rect>& changed) const;
+    Area beneath(const SDL_Rect& rect) const;
+    /// Whether the item hides everything beneath it in the rectangle.
+    bool hides(const Placed& placed, const SDL_Rect& rect) const;
     /// Draws the frame again in the areas, which do not overlap.
-    void repaint(const std::vector<SDL_Rect>& areas);
+    void repaint(const std::vector<Area>& areas);
     /// Whether the canvas that there was still fits the screen.
     bool makeCanvas();
 

@@ -78,10 +78,25 @@ Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
         }
         return true;
     };
+    const auto isSolid = [&](int column, int row) {
+        const int left = column * tileSide;
+        const int right = std::min(left + tileSide, width);
+        for (int y = row * tileSide; y < std::min((row + 1) * tileSide, height); ++y) {
+            const Pixel* line = pixels_.rgba.data() + static_cast<std::ptrdiff_t>(y) * width;
+            if (std::any_of(line + left, line + right, [](const Pixel& pixel) { return pixel.alpha != 255; }))
+                return false;
+        }
+        return true;
+    };
     std::vector<bool> clear;
     clear.reserve(static_cast<std::size_t>(tileColumns) * static_cast<std::size_t>(tileRows));
+    solid_.reserve(clear.capacity());
+    tileColumns_ = tileColumns;
     for (int row = 0; row < tileRows; ++row) {
-        for (int column = 0; column < tileColumns; ++column) clear.push_back(isClear(column, row));
+        for (int column = 0; column < tileColumns; ++column) {
+            clear.push_back(isClear(column, row));
+            solid_.push_back(!clear.back() && isSolid(column, row));
+        }
     }
     runs_ = partsOf(clear, tileColumns, true);
     tiles_ = partsOf(clear, tileColumns, false);
@@ -92,6 +107,30 @@ Texture::Texture(Pixels pixels) : pixels_(std::move(pixels)) {
             {{tile.left, tile.top}, {tile.right, tile.top}, {tile.right, tile.bottom}, {tile.left, tile.bottom}});
     }
     outline_ = convexHull(std::move(corners));
+}
+
+bool Texture::hides(const Rect& part) const {
+    const Rect& place = pixels_.place;
+    const auto width = static_cast<float>(pixels_.width);
+    const auto height = static_cast<float>(pixels_.height);
+    // In pixels of the piece, and a pixel beyond, which linear filtering reads.
+    const float left = ((part.left - place.left) / (place.right - place.left) * width) - 1;
+    const float right = ((part.right - place.left) / (place.right - place.left) * width) + 1;
+    const float top = ((part.top - place.top) / (place.bottom - place.top) * height) - 1;
+    const float bottom = ((part.bottom - place.top) / (place.bottom - place.top) * height) + 1;
+    if (left < 0 || top < 0 || right > width || bottom > height) return false;
+    if (pixels_.opaque || solid_.empty()) return pixels_.opaque;
+    const int lastColumn = std::min(static_cast<int>(right) / tileSide, tileColumns_ - 1);
+    const int lastRow =
+        std::min(static_cast<int>(bottom) / tileSide, static_cast<int>(solid_.size()) / tileColumns_ - 1);
+    for (int row = static_cast<int>(top) / tileSide; row <= lastRow; ++row) {
+        for (int column = static_cast<int>(left) / tileSide; column <= lastColumn; ++column) {
+            const std::size_t tile = (static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_)) +
+                                     static_cast<std::size_t>(column);
+            if (!solid_[tile]) return false;
+        }
+    }
+    return true;
 }
 
 bool Texture::upload(SDL_Renderer* renderer) {

@@ -27,6 +27,9 @@ public:
     /// Where the painted piece lies in the unit square of the whole picture.
     const Rect& place() const { return pixels_.place; }
     bool opaque() const { return pixels_.opaque; }
+    /// Whether drawn there, the part of the whole picture's unit square would hide what lies beneath it: every pixel
+    /// that drawing it reads is wholly opaque.
+    bool hides(const Rect& part) const;
     /// Moves the pixels to the graphics device, unless they are there. False while they cannot be moved.
     bool upload(SDL_Renderer* renderer);
     /// `toScreen` places the unit square of the whole picture, in pixels. Draws only what may show in the areas, in
@@ -52,6 +55,9 @@ private:
     std::vector<Rect> tiles_;
     /// Around the painted tiles, as the corners of a convex outline, for drawing the picture turned.
     std::vector<Vec> outline_;
+    /// For each tile, row by row, whether all of it is wholly opaque.
+    std::vector<bool> solid_;
+    int tileColumns_ = 0;
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;
 };
 

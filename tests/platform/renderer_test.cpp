@@ -235,12 +235,16 @@ TEST_P(DrawingOverTheLastFrame, ShowsWhatTheFrameDrawnWholeShows) {
     const auto label = view().addText("Abc", {.size = 80, .at = {600, 150}, .outlineWidth = 4, .outline = {1, 0, 0}});
     const auto panel =
         view().addRectangle({.size = {200, 120}, .at = {250, 450}, .radius = 20, .fill = black.faded(0.5F)});
+    // Solid, which hides what lies beneath its middle.
+    const auto solid =
+        view().addImage(picture({{0, 0, 400, 200}}), {.size = {200, 100}, .at = {350, 250}, .rotation = 20});
     const Surface first = shot("first.png");
 
     ends->position += Vec{13.3F, 7.1F};
     turned->rotation = 41;
     label->color = {0.2F, 0.9F, 0.3F};
     panel->hide();
+    solid->rotation = 25;
     view().addImage(picture({{100, 0, 200, 200}}), {.size = {400, 200}, .at = {700, 500}, .alpha = 0.6F});
     shot("second.png");
     ends->toFront();
@@ -279,6 +283,22 @@ TEST_P(DrawingOverTheLastFrame, FillsOnlyAroundWhatChanged) {
     // at most six, and none of the picture in between.
     EXPECT_GT(moved - shown, 40.0 * 20);
     EXPECT_LT(moved - shown, 3 * 96.0 * 64);
+}
+
+TEST_P(DrawingOverTheLastFrame, LeavesOutWhatATurnedPictureHidesWhole) {
+    view().addRectangle({.size = {960, 640}, .at = player.centre(), .fill = Color::grey(0.4F)});
+    const auto beneath = view().addImage(picture({{0, 0, 400, 200}}), {.size = {40, 20}, .at = {300, 250}});
+    view().addImage(picture({{0, 0, 400, 200}}), {.size = {400, 200}, .at = {300, 250}, .rotation = 30});
+    for (const char* name : {"first.png", "second.png", "third.png"}) shot(name);
+    const Renderer::Fill before = player.renderer().fill();
+    beneath->position += Vec{0.5F, 0};
+    shot("moved.png");
+
+    // The picture beneath changes six cells of 32 pixels, all under the turned one's solid middle: only
+    // that is drawn again there, and not the background and the picture beneath it as well.
+    const double shown = GetParam() ? 0 : 960.0 * 640;
+    EXPECT_GT(filledSince(before) - shown, 0);
+    EXPECT_LE(filledSince(before) - shown, 6 * 32.0 * 32);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptOnACanvasOrOnTheScreen, DrawingOverTheLastFrame, testing::Bool());
