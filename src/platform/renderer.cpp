@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace pellumire {
@@ -17,6 +19,9 @@ constexpr std::int64_t framesToKeepLines = 120;
 constexpr std::size_t longestCommonRunLimit = 1 << 16;
 /// The side of the patch that tells whether the screen keeps what was drawn on it.
 constexpr int probeSide = 16;
+/// A second or so: long enough that a scene that is about to change does not make a backdrop that it will not use.
+constexpr int framesBeforeBackdrop = 60;
+constexpr int backdropBands = 8;
 
 SDL_Rect screenRect(Size screen) {
     return {0, 0, static_cast<int>(screen.width), static_cast<int>(screen.height)};
@@ -92,7 +97,11 @@ void Renderer::draw(const Frame& frame, const ContentArea& content) {
     bool kept = intact_ && SDL_RectEquals(&screen, &drawnScreen_);
     kept = onCanvas ? makeCanvas() && kept : kept && keptOnScreen_;
     SDL_SetRenderTarget(renderer, onCanvas ? canvas_.get() : nullptr);
-    repaint(kept ? damage(frame) : std::vector{beneath(screen)});
+    leading_ = 0;
+    if (!kept) dropBackdrop();
+    const std::vector<Area> areas = kept ? damage(frame) : std::vector{beneath(screen, frame.items.size())};
+    repaint(areas, frame.items.size());
+    keepBackdrop(areas);
     SDL_SetRenderTarget(renderer, nullptr);
     if (onCanvas) {
         SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
@@ -163,6 +172,8 @@ std::vector<Renderer::Area> Renderer::damage(const Frame& frame) {
     const std::size_t countBefore = drawn_.items.size();
     std::size_t first = 0;
     while (first < count && first < countBefore && unchanged(frame, first, first)) ++first;
+    leading_ = first;
+    if (leading_ < backdropItems_) dropBackdrop();
     std::size_t end = count;
     std::size_t endBefore = countBefore;
     while (end > first && endBefore > first && unchanged(frame, end - 1, endBefore - 1)) --end, --endBefore;
@@ -209,7 +220,8 @@ std::vector<Renderer::Area> Renderer::damage(const Frame& frame) {
 
 std::vector<Renderer::Area> Renderer::areasUnder(const std::vector<SDL_Rect>& changed) const {
     // Cells of 32 pixels drew the main menu in less time than cells of 64, whose corners held more of the
-    // background.
+    // background, and in no more than cells of 16, whose many edges cost the rasteriser as much as the pixels that
+    // they left out.
     constexpr int side = 32;
     const SDL_Rect screen = screenRect(screenSize());
     const int columns = (screen.w + side - 1) / side;
@@ -241,17 +253,17 @@ std::vector<Renderer::Area> Renderer::areasUnder(const std::vector<SDL_Rect>& ch
             const auto at = [&](int across) {
                 SDL_Rect rect{across * side, row * side, side, side};
                 SDL_IntersectRect(&rect, &screen, &rect);
-                return beneath(rect);
+                return beneath(rect, placed_.size());
             };
             Area run = at(column);
             for (++column; column < columns && cell(row, column); ++column) {
                 const Area more = at(column);
-                if (more.bottom != run.bottom || more.bare != run.bare) break;
+                if (more.bottom != run.bottom || more.ground != run.ground) break;
                 run.rect.w += more.rect.w;
             }
             const auto above = std::ranges::find_if(open, [&](const Area& area) {
                 return area.rect.x == run.rect.x && area.rect.w == run.rect.w && area.bottom == run.bottom &&
-                       area.bare == run.bare;
+                       area.ground == run.ground;
             });
             if (above != open.end()) {
                 run.rect.y = above->rect.y;
@@ -267,11 +279,12 @@ std::vector<Renderer::Area> Renderer::areasUnder(const std::vector<SDL_Rect>& ch
     return areas;
 }
 
-Renderer::Area Renderer::beneath(const SDL_Rect& rect) const {
-    const auto hider = std::ranges::find_if(placed_.rbegin(), placed_.rend(),
-                                            [&](const Placed& placed) { return hides(placed, rect); });
-    if (hider == placed_.rend()) return {.rect = rect, .bottom = 0, .bare = true};
-    return {.rect = rect, .bottom = static_cast<std::size_t>(placed_.rend() - hider) - 1, .bare = false};
+Renderer::Area Renderer::beneath(const SDL_Rect& rect, std::size_t end) const {
+    const std::size_t lowest = backdrop_ ? backdropItems_ : 0;
+    for (std::size_t item = end; item-- > lowest;) {
+        if (hides(placed_[item], rect)) return {.rect = rect, .bottom = item, .ground = Ground::item};
+    }
+    return {.rect = rect, .bottom = lowest, .ground = backdrop_ ? Ground::backdrop : Ground::black};
 }
 
 bool Renderer::hides(const Placed& placed, const SDL_Rect& rect) const {
@@ -287,12 +300,27 @@ bool Renderer::hides(const Placed& placed, const SDL_Rect& rect) const {
                          stamp.toScreen.undo({right, bottom}), stamp.toScreen.undo({left, bottom})}));
 }
 
-void Renderer::repaint(const std::vector<Area>& areas) {
+void Renderer::repaint(const std::vector<Area>& areas, std::size_t end) {
     SDL_Renderer* renderer = renderer_.get();
     std::vector<SDL_Rect> bare;
+    const Size screen = screenSize();
     for (const Area& area : areas) {
-        if (area.bare) bare.push_back(area.rect);
+        if (area.ground == Ground::black) bare.push_back(area.rect);
+        if (area.ground != Ground::backdrop) continue;
+        const auto corner = [&](int x, int y) {
+            const auto across = static_cast<float>(x);
+            const auto down = static_cast<float>(y);
+            return SDL_Vertex{{across, down}, {255, 255, 255, 255}, {across / screen.width, down / screen.height}};
+        };
+        const SDL_Rect& rect = area.rect;
+        fill_.copied += areaOf(rect);
+        fill_.pixels +=
+            geometry_.addPolygon(std::array{corner(rect.x, rect.y), corner(rect.x + rect.w, rect.y),
+                                            corner(rect.x + rect.w, rect.y + rect.h), corner(rect.x, rect.y + rect.h)},
+                                 std::span{&rect, 1});
+        backdropIdle_ = 0;
     }
+    geometry_.draw(renderer, backdrop_.get());
     if (!bare.empty()) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -304,7 +332,7 @@ void Renderer::repaint(const std::vector<Area>& areas) {
     // Each item is drawn in all its areas at once. Since they do not overlap, every pixel sees the items in the
     // frame's order.
     std::vector<SDL_Rect> under;
-    for (std::size_t index = 0; index < placed_.size(); ++index) {
+    for (std::size_t index = 0; index < end; ++index) {
         const Placed& item = placed_[index];
         under.clear();
         double overlapping = 0;
@@ -325,6 +353,64 @@ void Renderer::repaint(const std::vector<Area>& areas) {
             geometry_.draw(renderer, nullptr);
         }
     }
+}
+
+void Renderer::dropBackdrop() {
+    backdrop_.reset();
+    backdropItems_ = 0;
+}
+
+void Renderer::keepBackdrop(const std::vector<Area>& areas) {
+    if (backdrop_) {
+        if (++backdropIdle_ > framesBeforeBackdrop) dropBackdrop();
+        return;
+    }
+    const auto startOver = [this] {
+        stillFrames_ = 0;
+        bandsRead_ = 0;
+        backdropPixels_ = {};
+    };
+    // A frame that changed nothing on the screen leaves the count as it is.
+    if (areas.empty()) return;
+    const bool drawnAgain = std::ranges::any_of(areas, [this](const Area& area) { return area.bottom < leading_; });
+    if (!drawnAgain || leading_ < stillItems_) startOver();
+    if (!drawnAgain) return;
+    if (stillFrames_ == 0) stillItems_ = leading_;
+    if (++stillFrames_ < framesBeforeBackdrop) return;
+
+    // Band by band, over as many frames, so that no frame takes much longer than the rest: each band is drawn over
+    // the frame just drawn, read, and covered by the frame again. A texture drawn into would cost a software
+    // renderer many times its pixels in memory, for good: the code that it makes to draw into its format.
+    SDL_Renderer* renderer = renderer_.get();
+    const SDL_Rect screen = screenRect(screenSize());
+    if (bandsRead_ == 0)
+        backdropPixels_.assign(static_cast<std::size_t>(screen.w) * static_cast<std::size_t>(screen.h), 0);
+    const int top = screen.h * bandsRead_ / backdropBands;
+    const SDL_Rect band{0, top, screen.w, (screen.h * (bandsRead_ + 1) / backdropBands) - top};
+    repaint({beneath(band, stillItems_)}, stillItems_);
+    const bool read = SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_RGBA32,
+                                           backdropPixels_.data() +
+                                               (static_cast<std::size_t>(top) * static_cast<std::size_t>(screen.w)),
+                                           screen.w * 4) == 0;
+    repaint({beneath(band, placed_.size())}, placed_.size());
+    if (!read) {
+        startOver();
+        return;
+    }
+    if (++bandsRead_ < backdropBands) return;
+
+    Owned<SDL_Texture, SDL_DestroyTexture> backdrop{
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, screen.w, screen.h)};
+    const bool made = backdrop && SDL_UpdateTexture(backdrop.get(), nullptr, backdropPixels_.data(), screen.w * 4) == 0;
+    startOver();
+    // Without one, the frames are drawn as they were.
+    if (!made) return;
+    // Copied pixel for pixel, which a software renderer does fastest.
+    SDL_SetTextureScaleMode(backdrop.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(backdrop.get(), SDL_BLENDMODE_NONE);
+    backdrop_ = std::move(backdrop);
+    backdropItems_ = stillItems_;
+    backdropIdle_ = 0;
 }
 
 Renderer::Placed Renderer::place(const DrawnPicture& picture) {

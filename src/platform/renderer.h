@@ -20,6 +20,8 @@ public:
         double pixels = 0;
         /// What drawing every frame whole would have filled: the screen cleared, and every item drawn over it.
         double whole = 0;
+        /// Of `pixels`, those copied from the backdrop.
+        double copied = 0;
     };
 
     /// Throws when the window cannot have an OpenGL renderer.
@@ -66,12 +68,20 @@ private:
         bool hidesWhereSolid = false;
     };
     /// Part of the screen drawn again.
+    /// What an area is drawn on.
+    enum class Ground : std::uint8_t {
+        /// The item at the bottom, which hides everything beneath it there.
+        item,
+        /// Black, since nothing hides it.
+        black,
+        /// The backdrop, which holds the items beneath the bottom one.
+        backdrop,
+    };
     struct Area {
         SDL_Rect rect{};
-        /// The topmost item that hides all of the area: nothing beneath it need be drawn there.
+        /// The first item drawn: nothing beneath it need be drawn there.
         std::size_t bottom = 0;
-        /// Nothing hides it, and it is cleared first.
-        bool bare = false;
+        Ground ground = Ground::item;
     };
 
     Placed place(const DrawnPicture& picture);
@@ -84,11 +94,16 @@ private:
     std::vector<Area> damage(const Frame& frame);
     /// The cells of a grid over the screen that the rectangles touch, as few areas.
     std::vector<Area> areasUnder(const std::vector<SDL_Rect>& changed) const;
-    Area beneath(const SDL_Rect& rect) const;
+    /// Of the items before `end`.
+    Area beneath(const SDL_Rect& rect, std::size_t end) const;
     /// Whether the item hides everything beneath it in the rectangle.
     bool hides(const Placed& placed, const SDL_Rect& rect) const;
-    /// Draws the frame again in the areas, which do not overlap.
-    void repaint(const std::vector<Area>& areas);
+    /// Draws the items before `end` again in the areas, which do not overlap.
+    void repaint(const std::vector<Area>& areas, std::size_t end);
+    /// Draws the leading items that have stood still under the changes of enough frames into the backdrop, and lets
+    /// it go once nothing over them has changed for as long.
+    void keepBackdrop(const std::vector<Area>& areas);
+    void dropBackdrop();
     /// Whether the canvas that there was still fits the screen.
     bool makeCanvas();
 
@@ -112,6 +127,20 @@ private:
     std::vector<Placed> placedBefore_;
     Fill fill_;
     ClippedGeometry geometry_;
+    /// Items at the start of the frame that stay as they are while others change over them, drawn once and copied
+    /// pixel for pixel where they show again, which a software renderer does fastest.
+    Owned<SDL_Texture, SDL_DestroyTexture> backdrop_;
+    std::size_t backdropItems_ = 0;
+    /// The leading items that the latest frame kept from the one before.
+    std::size_t leading_ = 0;
+    /// For how many frames in a row at least as many leading items have been kept and drawn again.
+    std::size_t stillItems_ = 0;
+    int stillFrames_ = 0;
+    /// The backdrop as it is read, band by band.
+    std::vector<Uint32> backdropPixels_;
+    int bandsRead_ = 0;
+    /// Frames since the backdrop was last copied from.
+    int backdropIdle_ = 0;
 };
 
 } // namespace pellumire

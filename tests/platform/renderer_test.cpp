@@ -301,6 +301,38 @@ TEST_P(DrawingOverTheLastFrame, LeavesOutWhatATurnedPictureHidesWhole) {
     EXPECT_LE(filledSince(before) - shown, 6 * 32.0 * 32);
 }
 
+TEST_P(DrawingOverTheLastFrame, CopiesWhatStandsStillUnderTheChangesFromABackdrop) {
+    const auto stage = view().addImage("assets/images/bgstage2.jpg", {.size = {1570, 720}, .at = player.centre()});
+    const auto star =
+        view().addImage(picture({{0, 0, 400, 200}}, 200), {.size = {40, 20}, .at = {100, 100}, .rotation = 10});
+    view().addImage("assets/images/bgstage2OL.png", {.size = {1570, 720}, .at = player.centre()});
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            star->position += Vec{3.3F, 1.7F};
+            player.renderer().draw(engine().compose(), engine().content());
+            if (GetParam()) player.renderer().present();
+        }
+    };
+    const auto matchesTheFrameDrawnWhole = [&] {
+        const Surface drawn = shot("drawn.png");
+        player.renderer().forget();
+        return differingPixels(drawn, shot("whole.png"), 1) == 0;
+    };
+    frames(30);
+    EXPECT_EQ(player.renderer().fill().copied, 0);
+    // After a second or so of changes over it, the stage is copied from where it was drawn once.
+    frames(40);
+    const Renderer::Fill before = player.renderer().fill();
+    frames(1);
+    EXPECT_GT(player.renderer().fill().copied, before.copied);
+    EXPECT_TRUE(matchesTheFrameDrawnWhole());
+
+    frames(70);
+    stage->position += Vec{1, 0};
+    frames(1);
+    EXPECT_TRUE(matchesTheFrameDrawnWhole());
+}
+
 INSTANTIATE_TEST_SUITE_P(KeptOnACanvasOrOnTheScreen, DrawingOverTheLastFrame, testing::Bool());
 
 } // namespace
