@@ -368,7 +368,7 @@ void Renderer::keepBackdrop(const std::vector<Area>& areas) {
     const auto startOver = [this] {
         stillFrames_ = 0;
         bandsRead_ = 0;
-        backdropPixels_ = {};
+        backdropRead_.reset();
     };
     // A frame that changed nothing on the screen leaves the count as it is.
     if (areas.empty()) return;
@@ -383,28 +383,25 @@ void Renderer::keepBackdrop(const std::vector<Area>& areas) {
     // renderer many times its pixels in memory, for good: the code that it makes to draw into its format.
     SDL_Renderer* renderer = renderer_.get();
     const SDL_Rect screen = screenRect(screenSize());
-    if (bandsRead_ == 0)
-        backdropPixels_.assign(static_cast<std::size_t>(screen.w) * static_cast<std::size_t>(screen.h), 0);
+    if (bandsRead_ == 0) {
+        backdropRead_.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, screen.w, screen.h));
+    }
     const int top = screen.h * bandsRead_ / backdropBands;
     const SDL_Rect band{0, top, screen.w, (screen.h * (bandsRead_ + 1) / backdropBands) - top};
+    std::vector<Uint32> pixels(static_cast<std::size_t>(band.w) * static_cast<std::size_t>(band.h));
     repaint({beneath(band, stillItems_)}, stillItems_);
-    const bool read = SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_RGBA32,
-                                           backdropPixels_.data() +
-                                               (static_cast<std::size_t>(top) * static_cast<std::size_t>(screen.w)),
-                                           screen.w * 4) == 0;
+    const bool read = SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_RGBA32, pixels.data(), band.w * 4) == 0;
     repaint({beneath(band, placed_.size())}, placed_.size());
-    if (!read) {
+    // Without one, the frames are drawn as they were.
+    if (!backdropRead_ || !read || SDL_UpdateTexture(backdropRead_.get(), &band, pixels.data(), band.w * 4) != 0) {
         startOver();
         return;
     }
     if (++bandsRead_ < backdropBands) return;
 
-    Owned<SDL_Texture, SDL_DestroyTexture> backdrop{
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, screen.w, screen.h)};
-    const bool made = backdrop && SDL_UpdateTexture(backdrop.get(), nullptr, backdropPixels_.data(), screen.w * 4) == 0;
+    Owned<SDL_Texture, SDL_DestroyTexture> backdrop = std::move(backdropRead_);
     startOver();
-    // Without one, the frames are drawn as they were.
-    if (!made) return;
     // Copied pixel for pixel, which a software renderer does fastest.
     SDL_SetTextureScaleMode(backdrop.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(backdrop.get(), SDL_BLENDMODE_NONE);

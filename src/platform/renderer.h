@@ -137,7 +137,7 @@ private:
     std::size_t stillItems_ = 0;
     int stillFrames_ = 0;
     /// The backdrop as it is read, band by band.
-    std::vector<Uint32> backdropPixels_;
+    Owned<SDL_Texture, SDL_DestroyTexture> backdropRead_;
     int bandsRead_ = 0;
     /// Frames since the backdrop was last copied from.
     int backdropIdle_ = 0;
