@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace pellumire {
-long drawCalls = 0;
 namespace {
 
 SDL_FRect boundsOf(std::span<const SDL_Vertex> polygon) {
@@ -109,7 +108,6 @@ void ClippedGeometry::addPiece(std::span<const SDL_Vertex> polygon, const SDL_FR
 
 void ClippedGeometry::draw(SDL_Renderer* renderer, SDL_Texture* texture) {
     if (!indices_.empty()) {
-        ++drawCalls;
         SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     }

@@ -51,6 +51,12 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
 }
 
+/// For a texture of the screen's size, which a software renderer copies fastest pixel for pixel.
+void copyPixelForPixel(SDL_Texture* texture) {
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
 /// Growing text is rasterised afresh only at every few steps of its growth, always a little too large.
 float steppedScale(float scale) {
     constexpr float stepsPerDoubling = 2;
@@ -126,9 +132,7 @@ bool Renderer::makeCanvas() {
     canvas_.reset(
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
     if (!canvas_) throw std::runtime_error(std::string{"The screen cannot be drawn off screen: "} + SDL_GetError());
-    // Copied pixel for pixel, which a software renderer does fastest.
-    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    copyPixelForPixel(canvas_.get());
     return false;
 }
 
@@ -243,8 +247,9 @@ std::vector<Renderer::Area> Renderer::areasUnder(const std::vector<SDL_Rect>& ch
     // as far.
     std::vector<Area> areas;
     std::vector<Area> open;
+    std::vector<Area> next;
     for (int row = 0; row < rows; ++row) {
-        std::vector<Area> next;
+        next.clear();
         for (int column = 0; column < columns;) {
             if (!cell(row, column)) {
                 ++column;
@@ -273,7 +278,7 @@ std::vector<Renderer::Area> Renderer::areasUnder(const std::vector<SDL_Rect>& ch
             next.push_back(run);
         }
         areas.insert(areas.end(), open.begin(), open.end());
-        open = std::move(next);
+        std::swap(open, next);
     }
     areas.insert(areas.end(), open.begin(), open.end());
     return areas;
@@ -402,9 +407,7 @@ void Renderer::keepBackdrop(const std::vector<Area>& areas) {
 
     Owned<SDL_Texture, SDL_DestroyTexture> backdrop = std::move(backdropRead_);
     startOver();
-    // Copied pixel for pixel, which a software renderer does fastest.
-    SDL_SetTextureScaleMode(backdrop.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(backdrop.get(), SDL_BLENDMODE_NONE);
+    copyPixelForPixel(backdrop.get());
     backdrop_ = std::move(backdrop);
     backdropItems_ = stillItems_;
     backdropIdle_ = 0;
@@ -416,14 +419,15 @@ Renderer::Placed Renderer::place(const DrawnPicture& picture) {
     Texture* texture = pictures_.textureFor(picture);
     if (texture == nullptr) return placed;
     // Now, while the pictures after it in the frame may still be decoding, and not when the first is drawn.
-    texture->upload(renderer_.get());
+    const bool uploaded = texture->upload(renderer_.get());
     const Transform toScreen = content_.toScreen() * picture.transform;
     const Rect spread = toScreen(texture->place());
     placed.stamps.push_back({texture, texture->bytes(), toScreen, picture.tint, picture.blend});
     placed.bounds = pixelsAround(spread);
     const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
     for (const Rect& part : texture->paintedParts(upright)) placed.footprint.push_back(pixelsAround(toScreen(part)));
-    if (picture.tint.alpha >= 1 && picture.blend == Blend::normal) {
+    // One that cannot be drawn hides nothing.
+    if (uploaded && picture.tint.alpha >= 1 && picture.blend == Blend::normal) {
         if (upright && texture->opaque()) {
             placed.covers = pixelsWithin(spread);
         } else {

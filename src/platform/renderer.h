@@ -67,7 +67,6 @@ private:
         /// A picture, drawn in its own colours, that hides what lies beneath its wholly opaque parts.
         bool hidesWhereSolid = false;
     };
-    /// Part of the screen drawn again.
     /// What an area is drawn on.
     enum class Ground : std::uint8_t {
         /// The item at the bottom, which hides everything beneath it there.
@@ -77,6 +76,7 @@ private:
         /// The backdrop, which holds the items beneath the bottom one.
         backdrop,
     };
+    /// Part of the screen drawn again.
     struct Area {
         SDL_Rect rect{};
         /// The first item drawn: nothing beneath it need be drawn there.
