@@ -223,6 +223,36 @@ protected:
     }
 
     double filledSince(const Renderer::Fill& before) { return player.renderer().fill().pixels - before.pixels; }
+
+    struct Still {
+        Ref<Image> stage;
+        /// Where the star passes over it.
+        Ref<Shape> sign;
+    };
+    /// The stage, a sign on it, a star over them and the curtains over that.
+    Still stageWithAStar() {
+        auto stage = view().addImage("assets/images/bgstage2.jpg", {.size = {1570, 720}, .at = player.centre()});
+        auto sign = view().addRectangle({.size = {120, 80}, .at = {360, 235}, .fill = {0.9F, 0.5F, 0.1F}});
+        star_ = view().addImage(picture({{0, 0, 400, 200}}, 200), {.size = {40, 20}, .at = {100, 100}, .rotation = 10});
+        view().addImage("assets/images/bgstage2OL.png", {.size = {1570, 720}, .at = player.centre()});
+        return {stage, sign};
+    }
+    /// Frames in which the star moves, drawn over the last one.
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            star_->position += Vec{3.3F, 1.7F};
+            player.renderer().draw(engine().compose(), engine().content());
+            if (GetParam()) player.renderer().present();
+        }
+    }
+    bool matchesTheFrameDrawnWhole() {
+        const Surface drawn = shot("drawn.png");
+        player.renderer().forget();
+        return differingPixels(drawn, shot("whole.png"), 1) == 0;
+    }
+
+private:
+    Ref<Image> star_;
 };
 
 TEST_P(DrawingOverTheLastFrame, ShowsWhatTheFrameDrawnWholeShows) {
@@ -302,22 +332,7 @@ TEST_P(DrawingOverTheLastFrame, LeavesOutWhatATurnedPictureHidesWhole) {
 }
 
 TEST_P(DrawingOverTheLastFrame, CopiesWhatStandsStillUnderTheChangesFromABackdrop) {
-    const auto stage = view().addImage("assets/images/bgstage2.jpg", {.size = {1570, 720}, .at = player.centre()});
-    const auto star =
-        view().addImage(picture({{0, 0, 400, 200}}, 200), {.size = {40, 20}, .at = {100, 100}, .rotation = 10});
-    view().addImage("assets/images/bgstage2OL.png", {.size = {1570, 720}, .at = player.centre()});
-    const auto frames = [&](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            star->position += Vec{3.3F, 1.7F};
-            player.renderer().draw(engine().compose(), engine().content());
-            if (GetParam()) player.renderer().present();
-        }
-    };
-    const auto matchesTheFrameDrawnWhole = [&] {
-        const Surface drawn = shot("drawn.png");
-        player.renderer().forget();
-        return differingPixels(drawn, shot("whole.png"), 1) == 0;
-    };
+    const auto stage = stageWithAStar().stage;
     frames(30);
     EXPECT_EQ(player.renderer().fill().copied, 0);
     // After a second or so of changes over it, the stage is copied from where it was drawn once.
@@ -331,6 +346,30 @@ TEST_P(DrawingOverTheLastFrame, CopiesWhatStandsStillUnderTheChangesFromABackdro
     stage->position += Vec{1, 0};
     frames(1);
     EXPECT_TRUE(matchesTheFrameDrawnWhole());
+}
+
+TEST_P(DrawingOverTheLastFrame, ABackdropGoesWithAnyChangeToWhatItHolds) {
+    const std::vector<std::pair<const char*, std::function<void(const Still&)>>> changes{
+        {"the stage faded", [](const Still& still) { still.stage->alpha = 0.5F; }},
+        {"the sign faded", [](const Still& still) { still.sign->alpha = 0.5F; }},
+        {"the sign hidden", [](const Still& still) { still.sign->hide(); }},
+        {"the sign removed", [](const Still& still) { still.sign->remove(); }},
+    };
+    // While the backdrop is being read, and once it is copied from.
+    for (const int before : {63, 75}) {
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(testing::Message() << name << " after " << before << " frames");
+            view().removeChildren();
+            const Still still = stageWithAStar();
+            // So that the stage and the sign stand still from the first frame, whatever the last case left.
+            player.renderer().forget();
+            frames(before);
+            change(still);
+            // Long enough for the bands read before the change to be copied from, were they kept.
+            frames(12);
+            EXPECT_TRUE(matchesTheFrameDrawnWhole());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptOnACanvasOrOnTheScreen, DrawingOverTheLastFrame, testing::Bool());
